@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets everything up and starts TALUV in work/, seeded with the sample tables.
+# Words after ./run.sh go to the program (the language word: cat, esp, engl).
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh run
+[ -f build/dev/build.ninja ] || cmake --preset dev >/dev/null
+cmake --build --preset dev
+mkdir -p work
+# The user's tables are never overwritten; files that belong to the program are refreshed.
+cp -rn data/. work/
+if [ -d build/dev/generated ]; then
+    cp -r build/dev/generated/. work/
+fi
+cd work
+exec ../build/dev/src/app/taluv "$@"

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing (through sudo when not root); nothing when all
+# are there. Usage: scripts/setup.sh [run|test|bench]
+set -euo pipefail
+
+run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev
+              qt6-qpa-plugins fonts-dejavu-core)
+test_packages=(clang libclang-rt-14-dev desktop-file-utils appstream poppler-utils dpkg-dev)
+bench_packages=(libbenchmark-dev xvfb xauth x11-utils imagemagick time)
+
+wanted=("${run_packages[@]}")
+case "${1:-run}" in
+    test) wanted+=("${test_packages[@]}") ;;
+    bench) wanted+=("${test_packages[@]}" "${bench_packages[@]}") ;;
+esac
+
+missing=()
+for p in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

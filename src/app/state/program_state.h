@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/state/language.h"
+
+#include <QString>
+
+#include <array>
+
+namespace taluv {
+
+class Desktop;
+
+// The exercise last composed.
+struct Problem
+{
+    QString Statement;
+    QString Solution;
+};
+
+enum class ProblemWindowMode { OpenMode = 0, SaveMode = 1 };
+
+// One external tool of the Tools menu.
+struct ToolRecord
+{
+    QString Title;
+    QString File;
+    QString WorkDir;
+    QString Params;
+};
+
+constexpr int MaxTools = 12;
+
+// The tools of the Tools menu: entries 1 to ToolCount (entry 0 is unused).
+struct ToolList
+{
+    std::array<ToolRecord, MaxTools + 1> entries;
+    int ToolCount = 0;
+};
+
+// The program-wide state, owned by main() and handed to the windows that read or change it.
+struct ProgramState
+{
+    Language language = Language::English;
+    QString commandLine; // every argument after the program's name, joined by single blanks
+    ToolList tools;
+    int selectedTool = 0;
+    Problem problem;
+    ProblemWindowMode problemWindowMode = ProblemWindowMode::OpenMode;
+    QString appDescription;
+    Desktop *desktop = nullptr;
+};
+
+} // namespace taluv

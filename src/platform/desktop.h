@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace taluv {
+
+// Everything the program asks of the desktop: message boxes, the open-file dialog, starting
+// programs and opening documents. Windows receive a Desktop and never call the toolkit's static
+// dialogs or QProcess directly, so tests can put a recording fake in its place.
+class Desktop
+{
+public:
+    virtual ~Desktop() = default;
+
+    // A modal message box with the text, the title and a single OK button; returns when closed.
+    virtual void ShowMessage(QWidget *parent, const QString &text, const QString &title) = 0;
+
+    // The open-file dialog; returns the chosen path, or the empty text when cancelled.
+    virtual QString GetOpenFileName(QWidget *parent, const QString &title,
+                                    const QString &folder) = 0;
+
+    // Starts a program without waiting for it, never through a shell. False when it cannot start.
+    virtual bool StartProgram(const QString &program, const QStringList &arguments) = 0;
+
+    // Opens a document with the program the desktop associates with it.
+    virtual bool OpenDocument(const QString &path) = 0;
+
+    // Starts the plain-text viewer on a file, without waiting for it.
+    virtual bool StartViewer(const QString &path) = 0;
+};
+
+// The real desktop: QMessageBox, QFileDialog, QProcess::startDetached, QDesktopServices.
+Desktop &RealDesktop();
+
+} // namespace taluv

@@ -1,0 +1,58 @@
+#include "desktop.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QUrl>
+
+namespace taluv {
+namespace {
+
+class QtDesktop final : public Desktop
+{
+public:
+    void ShowMessage(QWidget *parent, const QString &text, const QString &title) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+        box.exec();
+    }
+
+    QString GetOpenFileName(QWidget *parent, const QString &title, const QString &folder) override
+    {
+        return QFileDialog::getOpenFileName(parent, title, folder);
+    }
+
+    bool StartProgram(const QString &program, const QStringList &arguments) override
+    {
+        return QProcess::startDetached(program, arguments);
+    }
+
+    bool OpenDocument(const QString &path) override
+    {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    }
+
+    bool StartViewer(const QString &path) override
+    {
+#ifdef Q_OS_WIN
+        return QProcess::startDetached(QStringLiteral("notepad"), {path});
+#else
+        // A teacher may prefer another viewer than the desktop's handler for text files.
+        const QString viewer = qEnvironmentVariable("TALUV_VIEWER");
+        if (!viewer.isEmpty())
+            return QProcess::startDetached(viewer, {path});
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+#endif
+    }
+};
+
+} // namespace
+
+Desktop &RealDesktop()
+{
+    static QtDesktop desktop;
+    return desktop;
+}
+
+} // namespace taluv

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/desktop.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// A desktop that records what the program asked of it and never blocks: message boxes return at
+// once, nothing is started. Tests set the answers (the file dialog's pick, whether starts succeed).
+class FakeDesktop final : public taluv::Desktop
+{
+public:
+    struct Message
+    {
+        QString text;
+        QString title;
+    };
+    struct Start
+    {
+        QString program;
+        QStringList arguments;
+    };
+
+    QList<Message> messages;
+    QList<Start> programs;
+    QStringList documents;
+    QStringList viewers;
+    QStringList dialogFolders;
+
+    QString nextOpenFileName; // what the file dialog returns (empty: cancelled)
+    bool startsSucceed = true;
+    std::function<void(const Message &)> onMessage; // runs while the "box" is open
+
+    void ShowMessage(QWidget *, const QString &text, const QString &title) override
+    {
+        messages.append({text, title});
+        if (onMessage)
+            onMessage(messages.last());
+    }
+    QString GetOpenFileName(QWidget *, const QString &, const QString &folder) override
+    {
+        dialogFolders.append(folder);
+        return nextOpenFileName;
+    }
+    bool StartProgram(const QString &program, const QStringList &arguments) override
+    {
+        programs.append({program, arguments});
+        return startsSucceed;
+    }
+    bool OpenDocument(const QString &path) override
+    {
+        documents.append(path);
+        return startsSucceed;
+    }
+    bool StartViewer(const QString &path) override
+    {
+        viewers.append(path);
+        return startsSucceed;
+    }
+};
