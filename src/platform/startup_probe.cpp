@@ -1,0 +1,61 @@
+#include "startup_probe.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QWidget>
+#include <QWindow>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace taluv {
+namespace {
+
+long PeakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+class ExposeProbe final : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose) {
+            const auto window = qobject_cast<QWindow *>(watched);
+            if (window && window->isExposed()) {
+                const auto now = std::chrono::system_clock::now().time_since_epoch();
+                std::printf("expose %lld %ld\n",
+                            static_cast<long long>(
+                                std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                            PeakResidentKiB());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void InstallStartupProbe(QWidget *window)
+{
+    if (!std::getenv("TALUV_EXPOSE_PROBE"))
+        return;
+    window->winId(); // creates the native window so its expose can be watched
+    window->windowHandle()->installEventFilter(new ExposeProbe(window));
+}
+
+} // namespace taluv
