@@ -6,7 +6,7 @@ set -euo pipefail
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev
               qt6-qpa-plugins fonts-dejavu-core)
 test_packages=(clang libclang-rt-14-dev desktop-file-utils appstream poppler-utils dpkg-dev)
-bench_packages=(libbenchmark-dev xvfb xauth x11-utils imagemagick time)
+bench_packages=(libbenchmark-dev xvfb xauth x11-utils imagemagick python3)
 
 wanted=("${run_packages[@]}")
 case "${1:-run}" in

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release configuration, runs every benchmark and prints one
+# table: figure, goal, measured value, ratio. Timings are never asserted in ./test.sh.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh bench
+[ -f build/release/build.ninja ] || cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" >/dev/null
+
+table=$(mktemp)
+work=$(mktemp -d)
+trap 'rm -rf "$table" "$work"' EXIT
+cp -r data/. "$work"/
+
+# Micro-benchmarks (Google Benchmark), each against its goal in bench/goals.tsv.
+for b in build/release/bench/*/bench_*; do
+    [ -x "$b" ] && [ -f "$b" ] || continue
+    echo "running $(basename "$b")" >&2
+    (cd "$work" && QT_QPA_PLATFORM=offscreen "$OLDPWD/$b" --benchmark_format=csv \
+        --benchmark_min_time=0.2 2>/dev/null) | bench/report.py bench/goals.tsv >>"$table"
+done
+
+# Whole-program figures under a private X server.
+echo "running the start-up, memory and idle figures" >&2
+xvfb-run -a -s '-screen 0 1024x768x24' bench/startup/measure.py \
+    "$PWD/build/release/src/app/taluv" "$PWD/build/release/bench/startup/bare_window" \
+    "$work" 21 >>"$table"
+if [ -x build/release/bench/startup/tick_period ]; then
+    echo "running the timer period figure" >&2
+    (cd "$work" && xvfb-run -a -s '-screen 0 1024x768x24' \
+        "$OLDPWD/build/release/bench/startup/tick_period") >>"$table"
+fi
+
+echo
+printf '| figure | goal | measured | ratio |\n|---|---|---|---|\n'
+sed 's/\t/ | /g; s/^/| /; s/$/ |/' "$table"
+echo
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(date -u +%Y-%m-%d)"

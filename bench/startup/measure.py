@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Side-by-side figures of taluv and a bare Qt main window, under the X server of $DISPLAY.
+
+Usage: measure.py TALUV BARE WORKDIR [RUNS]
+Prints one line per figure: name, goal, measured value, ratio (tab-separated).
+"""
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+
+def probe(program, workdir):
+    env = dict(os.environ, TALUV_EXPOSE_PROBE="1")
+    start = time.time_ns()
+    out = subprocess.run([program], cwd=workdir, env=env, capture_output=True, text=True,
+                         timeout=30).stdout
+    for line in out.splitlines():
+        if line.startswith("expose "):
+            _, ns, kib = line.split()
+            return (int(ns) - start) / 1e6, int(kib)
+    raise RuntimeError(f"{program} printed no expose line: {out!r}")
+
+
+def cpu_ns(pid):
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+            total += int(f.read().split()[0])
+    return total
+
+
+def idle_cpu_ms(program, workdir, seconds=10):
+    proc = subprocess.Popen([program], cwd=workdir, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(2)  # let start-up finish
+        before = cpu_ns(proc.pid)
+        time.sleep(seconds)
+        return (cpu_ns(proc.pid) - before) / 1e6
+    finally:
+        proc.terminate()
+        proc.wait()
+
+
+def main():
+    taluv, bare, workdir = sys.argv[1:4]
+    runs = int(sys.argv[4]) if len(sys.argv) > 4 else 21
+    probe(taluv, workdir)  # warm the file cache for both
+    probe(bare, workdir)
+    times = {"taluv": [], "bare": []}
+    memory = {"taluv": [], "bare": []}
+    for _ in range(runs):
+        for name, program in (("bare", bare), ("taluv", taluv)):
+            ms, kib = probe(program, workdir)
+            times[name].append(ms)
+            memory[name].append(kib)
+    t_taluv, t_bare = statistics.median(times["taluv"]), statistics.median(times["bare"])
+    m_taluv, m_bare = statistics.median(memory["taluv"]), statistics.median(memory["bare"])
+    print(f"start-up to first expose (median of {runs})\t<= 1.15 x bare\t"
+          f"{t_taluv:.1f} ms (bare {t_bare:.1f} ms)\t{t_taluv / t_bare:.3f}")
+    print(f"peak memory after start-up (median of {runs})\t<= 1.2 x bare\t"
+          f"{m_taluv / 1024:.1f} MiB (bare {m_bare / 1024:.1f} MiB)\t{m_taluv / m_bare:.3f}")
+    idle = idle_cpu_ms(taluv, workdir)
+    print(f"CPU time over 10 s of idling\t< 10 ms\t{idle:.2f} ms\t{idle / 10:.3f}")
+
+
+if __name__ == "__main__":
+    main()
