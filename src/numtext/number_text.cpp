@@ -3,13 +3,16 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace taluv {
 namespace {
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // The extent [begin, end) of a plain decimal number at `pos`: sign, digits, point, digits, and an
 // exponent only when digits follow its letter. Empty when no mantissa digit is found. Nothing but
@@ -69,9 +72,40 @@ Mask ParseMask(const QString &mask)
                 ++m.integerZeros;
             }
         }
-        // Any other character (the comma and blank of "#, ##0.00") groups nothing and is not written.
+        // Any other character (the comma and blank of "#, ##0.00") groups nothing and is not
+        // written.
     }
     return m;
+}
+
+// |value| rounded to `places` decimals from its exact decimal expansion, halves away from zero.
+// Every double has at most 1074 fraction digits, so this expansion is exact; to_chars writes it
+// without regard to the locale.
+void RoundExpansion(double magnitude, int places, std::string &integerDigits,
+                    std::string &fractionDigits)
+{
+    constexpr int kExactPlaces = 1074;
+    char buffer[320 + kExactPlaces];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::fixed, kExactPlaces);
+    const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
+    const size_t point = text.find('.');
+    integerDigits.assign(text.substr(0, point));
+    fractionDigits.assign(text.substr(point + 1));
+    const bool up = places < kExactPlaces && fractionDigits[static_cast<size_t>(places)] >= '5';
+    fractionDigits.resize(static_cast<size_t>(places), '0');
+    if (!up)
+        return;
+    for (auto digits : {&fractionDigits, &integerDigits}) {
+        for (auto it = digits->rbegin(); it != digits->rend(); ++it) {
+            if (*it != '9') {
+                ++*it;
+                return;
+            }
+            *it = '0';
+        }
+    }
+    integerDigits.insert(0, 1, '1');
 }
 
 // |value| rounded to `places` decimals, halves away from zero judged on the exact binary value,
@@ -81,42 +115,43 @@ void RoundDigits(double magnitude, int places, std::string &integerDigits,
 {
     constexpr double kTwo52 = 4503599627370496.0;
     constexpr double kTwo63 = 9223372036854775808.0;
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
                                          1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
-    if (places <= 18) {
-        const double scale = kPowers[places];
-        const double scaled = magnitude * scale;
-        if (scaled < kTwo63) {
-            // scaled + error is exactly magnitude * scale; the error only matters at a tie,
-            // since every half below 2^52 is itself a double.
-            const double error = std::fma(magnitude, scale, -scaled);
-            std::uint64_t n;
-            if (scaled >= kTwo52) {
-                n = static_cast<std::uint64_t>(scaled) +
-                    static_cast<std::int64_t>(std::floor(error + 0.5));
-            } else {
-                const double whole = std::floor(scaled);
-                const double fraction = scaled - whole;
-                n = static_cast<std::uint64_t>(whole);
-                if (fraction > 0.5 || (fraction == 0.5 && error >= 0))
-                    ++n;
-            }
-            const auto power = static_cast<std::uint64_t>(scale);
-            integerDigits = std::to_string(n / power);
-            fractionDigits = std::to_string(n % power);
-            fractionDigits.insert(0, static_cast<size_t>(places) - fractionDigits.size(), '0');
-            if (places == 0)
-                fractionDigits.clear();
-            return;
-        }
+    if (places > 18) {
+        RoundExpansion(magnitude, places, integerDigits, fractionDigits);
+        return;
     }
-    // Beyond 2^63 every double is a whole number, which printf writes exactly.
-    const int size = std::snprintf(nullptr, 0, "%.*f", places, magnitude);
-    std::string text(static_cast<size_t>(size), '\0');
-    std::snprintf(text.data(), text.size() + 1, "%.*f", places, magnitude);
-    const size_t point = text.find('.');
-    integerDigits = text.substr(0, point);
-    fractionDigits = point == std::string::npos ? std::string() : text.substr(point + 1);
+    const double scale = kPowers[places];
+    const double scaled = magnitude * scale;
+    if (!(scaled < kTwo63)) {
+        RoundExpansion(magnitude, places, integerDigits, fractionDigits);
+        return;
+    }
+    // scaled + error is exactly magnitude * scale (the error of a product is itself a double).
+    const double error = std::fma(magnitude, scale, -scaled);
+    std::uint64_t n;
+    if (scaled >= kTwo52) {
+        // scaled is a whole number here and the error may exceed one half: round the error.
+        const double errorFloor = std::floor(error);
+        n = static_cast<std::uint64_t>(scaled);
+        if (errorFloor < 0)
+            n -= static_cast<std::uint64_t>(-errorFloor);
+        else
+            n += static_cast<std::uint64_t>(errorFloor);
+        if (error - errorFloor >= 0.5)
+            ++n;
+    } else {
+        // Every half below 2^52 is itself a double, so the error only matters at a tie.
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        n = static_cast<std::uint64_t>(whole);
+        if (fraction > 0.5 || (fraction == 0.5 && error >= 0))
+            ++n;
+    }
+    const auto power = static_cast<std::uint64_t>(scale);
+    integerDigits = std::to_string(n / power);
+    fractionDigits = places == 0 ? std::string() : std::to_string(n % power);
+    fractionDigits.insert(0, static_cast<size_t>(places) - fractionDigits.size(), '0');
 }
 
 } // namespace
