@@ -9,7 +9,8 @@ SolidTexts RandomSolid(QRandomGenerator &generator)
     const double mass = 500 + generator.generateDouble() * (1000 - 500);
     const double density = 0.1 + generator.generateDouble() * (1.5 - 0.1);
     const double volume = mass / density;
-    return {FormatNumber(mass, QStringLiteral("###")), FormatNumber(density, QStringLiteral("0.##")),
+    return {FormatNumber(mass, QStringLiteral("###")),
+            FormatNumber(density, QStringLiteral("0.##")),
             FormatNumber(volume, QStringLiteral("###"))};
 }
 

@@ -1,0 +1,85 @@
+#include "problems/option_chooser.h"
+
+#include "windows/geometry.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace taluv {
+
+QStringList SplitOptions(const QString &options)
+{
+    return options.split(u';', Qt::KeepEmptyParts);
+}
+
+FTria::FTria(QWidget *parent)
+    : QDialog(parent)
+    , lstOps(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("FTria"));
+    setWindowTitle(QStringLiteral("Options"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(Twips(3285), Twips(2970));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPointSizeF(9.75);
+    windowFont.setBold(true);
+    setFont(windowFont);
+
+    lstOps->setObjectName(QStringLiteral("LstOps"));
+    lstOps->setGeometry(TwipsRect(240, 240, 2775, 2175));
+    QFont listFont = windowFont;
+    listFont.setPointSizeF(8.25);
+    lstOps->setFont(listFont);
+    lstOps->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    auto *btEsc = new QPushButton(QStringLiteral("Esc"), this);
+    btEsc->setObjectName(QStringLiteral("BtEsc"));
+    btEsc->setGeometry(TwipsRect(720, 2520, 735, 375));
+    auto *btOk = new QPushButton(QStringLiteral("OK"), this);
+    btOk->setObjectName(QStringLiteral("BtOk"));
+    btOk->setGeometry(TwipsRect(1800, 2520, 735, 375));
+    // Enter on a selected line chooses it, as OK does.
+    btOk->setDefault(true);
+
+    setTabOrder(lstOps, btEsc);
+    setTabOrder(btEsc, btOk);
+
+    connect(btEsc, &QPushButton::clicked, this, [this] { done(0); });
+    connect(btOk, &QPushButton::clicked, this, &FTria::ChooseSelected);
+    connect(lstOps, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { done(lstOps->row(item) + 1); });
+
+    setResult(0);
+    CenterForm(this);
+}
+
+void FTria::Prepare(const QString &title, const QString &options, Language language)
+{
+    setWindowTitle(title.isEmpty() ? Translate(Text::ChooserTitle, language) : title);
+    lstOps->clear();
+    lstOps->addItems(SplitOptions(options));
+}
+
+void FTria::ChooseSelected()
+{
+    // The selection, not the current line: a list that merely has the focus has chosen nothing.
+    const QModelIndexList selected = lstOps->selectionModel()->selectedIndexes();
+    done(selected.isEmpty() ? 0 : selected.first().row() + 1);
+}
+
+int ChooseOption(QWidget *parent, const QString &title, const QString &options, Language language)
+{
+    // On the heap: if the parent went away while the chooser is open, it takes the chooser along.
+    auto *chooser = new FTria(parent);
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    chooser->Prepare(title, options, language);
+    return chooser->exec();
+}
+
+} // namespace taluv

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/state/language.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QListWidget;
+
+namespace taluv {
+
+// Splits an option list at every ";": the text before each one, then what is left, even when it
+// is empty. Nothing is trimmed, sorted or dropped, so "a;b;" gives "a", "b" and "".
+QStringList SplitOptions(const QString &options);
+
+// The option chooser: a list of options and "Esc" / "OK". Its result is the number of the chosen
+// line from 1, or 0 when cancelled (Esc, closing the window, or OK with no line selected).
+class FTria : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FTria(QWidget *parent = nullptr);
+
+    // The caption (the language's default title when `title` is empty) and the options, one a line.
+    void Prepare(const QString &title, const QString &options, Language language);
+
+private:
+    void ChooseSelected();
+
+    QListWidget *lstOps;
+};
+
+// Shows the chooser modally and returns its result.
+int ChooseOption(QWidget *parent, const QString &title, const QString &options, Language language);
+
+} // namespace taluv

@@ -1,0 +1,47 @@
+#include "problems/problem_commands.h"
+
+#include "problems/option_chooser.h"
+
+namespace taluv {
+
+ProblemCommands::ProblemCommands(ProgramState &state, QWidget *owner)
+    : state(state)
+    , owner(owner)
+{}
+
+bool ProblemCommands::SaveProblemCommand(double Ds, double Df, double M, const ValueTexts &texts,
+                                         const OptionChooser &choose)
+{
+    const OptionChooser chooser =
+        choose ? choose : [this](const QString &title, const QString &options) {
+            return ChooseOption(owner, title, options, state.language);
+        };
+    if (!ComposeProblem(state.problem, Ds, Df, M, texts, chooser))
+        return false;
+    NewWindow(ProblemWindowMode::SaveMode)->exec();
+    return true;
+}
+
+FPrbls *ProblemCommands::OpenProblemCommand()
+{
+    FPrbls *opened = NewWindow(ProblemWindowMode::OpenMode);
+    opened->show();
+    return opened;
+}
+
+void ProblemCommands::CloseProblemsWindow()
+{
+    if (window)
+        window->close();
+}
+
+FPrbls *ProblemCommands::NewWindow(ProblemWindowMode mode)
+{
+    CloseProblemsWindow();
+    state.problemWindowMode = mode;
+    window = new FPrbls(state, owner);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    return window;
+}
+
+} // namespace taluv

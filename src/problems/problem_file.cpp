@@ -1,0 +1,27 @@
+#include "problems/problem_file.h"
+
+#include "platform/text_file.h"
+
+#include <QDir>
+
+namespace taluv {
+
+bool SaveProblem(const Problem &problem, const QString &path)
+{
+    return AppendTextLines(
+        path, {QString(), problem.Statement, QString(), QStringLiteral("R: ") + problem.Solution});
+}
+
+bool IsPlainFileName(const QString &name)
+{
+    if (name.isEmpty() || name == u"." || name == u"..")
+        return false;
+    return !name.contains(u'/') && !name.contains(u'\\');
+}
+
+QString ProblemPath(const QString &name)
+{
+    return QString::fromUtf16(kProblemsFolder) + QDir::separator() + name;
+}
+
+} // namespace taluv

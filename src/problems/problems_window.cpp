@@ -1,0 +1,124 @@
+#include "problems/problems_window.h"
+
+#include "platform/desktop.h"
+#include "problems/problem_file.h"
+#include "windows/geometry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace taluv {
+namespace {
+
+const QString kErrorTitle = QStringLiteral("Error");
+
+QString WindowTitle(ProblemWindowMode mode, Language language)
+{
+    return Translate(mode == ProblemWindowMode::SaveMode ? Text::ProblemsSaveTitle
+                                                         : Text::ProblemsOpenTitle,
+                     language);
+}
+
+} // namespace
+
+FPrbls::FPrbls(ProgramState &state, QWidget *parent)
+    : QDialog(parent)
+    , state(state)
+    , desktop(state.desktop ? *state.desktop : RealDesktop())
+    , mode(state.problemWindowMode)
+    , language(state.language)
+    , lstPrbls(new QListWidget(this))
+    , idF(new QLineEdit(this))
+{
+    setObjectName(QStringLiteral("FPrbls"));
+    setWindowTitle(WindowTitle(mode, language));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(Twips(2535), Twips(2460));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPointSizeF(8.25);
+    setFont(windowFont);
+
+    lstPrbls->setObjectName(QStringLiteral("LstPrbls"));
+    lstPrbls->setGeometry(TwipsRect(120, 120, 2295, 1590));
+    QPalette paper = lstPrbls->palette();
+    paper.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE0));
+    lstPrbls->setPalette(paper);
+
+    idF->setObjectName(QStringLiteral("IdF"));
+    idF->setGeometry(TwipsRect(120, 1800, 2295, 285));
+
+    auto *okF = new QPushButton(QStringLiteral("OK"), this);
+    okF->setObjectName(QStringLiteral("OkF"));
+    okF->setGeometry(TwipsRect(1320, 2160, 495, 255));
+    okF->setDefault(true);
+    auto *btEsc = new QPushButton(QStringLiteral("Esc"), this);
+    btEsc->setObjectName(QStringLiteral("BtEsc"));
+    btEsc->setGeometry(TwipsRect(720, 2160, 495, 255));
+
+    setTabOrder(lstPrbls, idF);
+    setTabOrder(idF, okF);
+    setTabOrder(okF, btEsc);
+
+    connect(lstPrbls, &QListWidget::itemClicked, this, &FPrbls::PickFile);
+    connect(lstPrbls, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        PickFile(item);
+        Confirm();
+    });
+    connect(okF, &QPushButton::clicked, this, &FPrbls::Confirm);
+    connect(btEsc, &QPushButton::clicked, this, &FPrbls::reject);
+
+    CenterForm(this);
+    FillFileList();
+}
+
+void FPrbls::FillFileList()
+{
+    const QString folder = QString::fromUtf16(kProblemsFolder);
+    if (!QFileInfo(folder).isDir())
+        QDir().mkdir(folder);
+    lstPrbls->addItems(QDir(folder).entryList(QDir::Files));
+}
+
+void FPrbls::PickFile(QListWidgetItem *item)
+{
+    idF->setText(item->text());
+}
+
+void FPrbls::Confirm()
+{
+    const QString name = idF->text();
+    // Only a plain name inside "Prbls": nothing typed here may reach a file elsewhere.
+    if (!IsPlainFileName(name)) {
+        AskAnotherName(QStringLiteral("Nombre de fichero no válido"));
+        return;
+    }
+    const QString path = ProblemPath(name);
+    if (mode == ProblemWindowMode::SaveMode) {
+        if (!SaveProblem(state.problem, path)) {
+            AskAnotherName(QStringLiteral("No se puede escribir ") + path);
+            return;
+        }
+        desktop.ShowMessage(this, path, Translate(Text::SavedTitle, language));
+    }
+    if (!desktop.StartViewer(path))
+        desktop.ShowMessage(this, QStringLiteral("No se puede abrir ") + path, kErrorTitle);
+    accept();
+}
+
+void FPrbls::AskAnotherName(const QString &message)
+{
+    desktop.ShowMessage(this, message, kErrorTitle);
+    idF->setFocus();
+    idF->selectAll();
+}
+
+} // namespace taluv
