@@ -1,0 +1,155 @@
+#include "densities/density_file.h"
+
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace taluv {
+namespace {
+
+// The code page's own mapping, taken once from the platform codec, so a table of a million
+// records is decoded and encoded without a codec call per line.
+struct CodePage
+{
+    std::array<char16_t, 256> toUnicode{};
+    std::array<std::int16_t, 0x10000> toByte{};
+
+    CodePage()
+    {
+        QByteArray all(256, '\0');
+        for (int b = 0; b < 256; ++b)
+            all[b] = static_cast<char>(b);
+        const QString chars = DecodeWindows1252(all);
+        toByte.fill(-1);
+        for (int b = 0; b < 256 && b < chars.size(); ++b) {
+            toUnicode[b] = chars.at(b).unicode();
+            toByte[chars.at(b).unicode()] = static_cast<std::int16_t>(b);
+        }
+    }
+};
+
+const CodePage &Cp1252()
+{
+    static const CodePage page;
+    return page;
+}
+
+QString DecodeLine(const CodePage &page, const char *begin, qsizetype size)
+{
+    QString line(size, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(line.data());
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = page.toUnicode[static_cast<unsigned char>(begin[i])];
+    return line;
+}
+
+bool EncodeLine(const CodePage &page, const QString &text, char *&out)
+{
+    for (const QChar c : text) {
+        const std::int16_t b = page.toByte[c.unicode()];
+        if (b < 0)
+            return false;
+        *out++ = static_cast<char>(b);
+    }
+    *out++ = '\r';
+    *out++ = '\n';
+    return true;
+}
+
+} // namespace
+
+QString DensityFileName(int kind)
+{
+    return kind == static_cast<int>(DensityKind::Fluids) ? QStringLiteral("Fluids.txt")
+                                                         : QStringLiteral("Solids.txt");
+}
+
+DensityParse ParseDensityTable(const QByteArray &bytes)
+{
+    const CodePage &page = Cp1252();
+    DensityParse parse;
+    const char *data = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    bool nameSide = true;
+    // At most one record per two line breaks, plus a last one without a break.
+    parse.records.reserve(
+        (std::count(data, data + n, '\r') + std::count(data, data + n, '\n')) / 2 + 1);
+    auto take = [&](qsizetype end) {
+        QString line = DecodeLine(page, data + start, end - start);
+        if (nameSide)
+            parse.records.append({std::move(line), QString()});
+        else
+            parse.records.last().density = std::move(line);
+        nameSide = !nameSide;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = data[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        take(i);
+        if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    // Text after the last line break is one more line.
+    if (start < n)
+        take(n);
+    parse.complete = nameSide;
+    return parse;
+}
+
+QByteArray EncodeDensityTable(const QList<DensityRecord> &records, bool *ok)
+{
+    const CodePage &page = Cp1252();
+    qsizetype size = 0;
+    for (const DensityRecord &r : records)
+        size += r.name.size() + r.density.size() + 4;
+    QByteArray bytes(size, Qt::Uninitialized);
+    char *out = bytes.data();
+    for (const DensityRecord &r : records) {
+        if (!EncodeLine(page, r.name, out) || !EncodeLine(page, r.density, out)) {
+            *ok = false;
+            return {};
+        }
+    }
+    *ok = true;
+    return bytes;
+}
+
+DensityLoad LoadDensityTable(const QString &path, QList<DensityRecord> *records)
+{
+    records->clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return DensityLoad::Unreadable;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return DensityLoad::Unreadable;
+    DensityParse parse = ParseDensityTable(bytes);
+    *records = std::move(parse.records);
+    return parse.complete ? DensityLoad::Loaded : DensityLoad::Incomplete;
+}
+
+bool SaveDensityTable(const QString &path, const QList<DensityRecord> &records)
+{
+    bool ok = false;
+    const QByteArray bytes = EncodeDensityTable(records, &ok);
+    if (!ok)
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace taluv

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "densities/density_record.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The density tables on disk: two lines per record, the name and then the density, Windows-1252,
+// CR LF (a lone LF or CR also ends a line when reading), no header and no end mark.
+namespace taluv {
+
+enum class DensityKind
+{
+    Solids = 0,
+    Fluids = 1
+};
+
+// "Solids.txt" for kind 0, "Fluids.txt" for kind 1, relative to the current directory.
+QString DensityFileName(int kind);
+
+struct DensityParse
+{
+    QList<DensityRecord> records;
+    // False when the text ended after a name line; that name is kept with an empty density.
+    bool complete = true;
+};
+
+// Reads the records of a table's bytes. Every byte that is not a line break keeps its character.
+DensityParse ParseDensityTable(const QByteArray &bytes);
+
+// The bytes of a table: name and density lines, each ended by CR LF. Sets *ok to false when a
+// text holds a character that Windows-1252 cannot store (nothing is replaced).
+QByteArray EncodeDensityTable(const QList<DensityRecord> &records, bool *ok);
+
+enum class DensityLoad
+{
+    Loaded,     // the whole file was read
+    Unreadable, // missing or unreadable: no records
+    Incomplete, // the file ended after a name line: the records read, the last density empty
+};
+
+DensityLoad LoadDensityTable(const QString &path, QList<DensityRecord> *records);
+
+// Rewrites the whole file atomically (QSaveFile): on failure the old file stays as it was.
+bool SaveDensityTable(const QString &path, const QList<DensityRecord> &records);
+
+} // namespace taluv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "densities/density_record.h"
+
+#include <QList>
+#include <QString>
+
+namespace taluv {
+
+// The text a record sorts by: the name, "&", the density.
+QString DensitySortText(const DensityRecord &record);
+
+// Orders records a to z by their sort texts, as a sorted list box of Spanish words would: without
+// regard to case, accented letters beside their plain ones, a blank before "&" (so "Agua de mar"
+// comes before "Agua"). Records whose texts compare equal keep their order.
+void SortDensityRecords(QList<DensityRecord> *records);
+
+// The first-letter jump: the index of the first record whose upper-case name is at or after the
+// upper-case typed text, comparing character codes; -1 when there is none.
+qsizetype FirstNameAtOrAfter(const QList<DensityRecord> &records, const QString &typed);
+
+} // namespace taluv

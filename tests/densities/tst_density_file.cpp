@@ -1,0 +1,211 @@
+#include "densities/density_file.h"
+#include "densities/density_sort.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using taluv::DensityLoad;
+using taluv::DensityRecord;
+using Records = QList<DensityRecord>;
+
+Q_DECLARE_METATYPE(Records)
+
+namespace {
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList Names(const Records &records)
+{
+    QStringList names;
+    for (const DensityRecord &r : records)
+        names.append(r.name + u'|' + r.density);
+    return names;
+}
+
+} // namespace
+
+class TestDensityFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        QVERIFY(QDir::setCurrent(dir->path()));
+    }
+
+    void fileNames()
+    {
+        QCOMPARE(taluv::DensityFileName(0), QString("Solids.txt"));
+        QCOMPARE(taluv::DensityFileName(1), QString("Fluids.txt"));
+    }
+
+    void parse_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Records>("records");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("empty file") << QByteArray() << Records{} << true;
+        QTest::newRow("crlf") << QByteArray("Acero\r\n7.86\r\nCobre\r\n8.96\r\n")
+                              << Records{{"Acero", "7.86"}, {"Cobre", "8.96"}} << true;
+        QTest::newRow("lone lf and cr") << QByteArray("Acero\n7.86\rCobre\r\n8.96")
+                                        << Records{{"Acero", "7.86"}, {"Cobre", "8.96"}} << true;
+        QTest::newRow("blanks commas quotes kept")
+            << QByteArray(" \"Aceite\", de oliva \r\n0,92\r\n")
+            << Records{{" \"Aceite\", de oliva ", "0,92"}} << true;
+        QTest::newRow("empty record") << QByteArray("\r\n\r\n") << Records{{"", ""}} << true;
+        QTest::newRow("accents from windows-1252")
+            << QByteArray("\xC1"
+                          "cido\r\n1,2\r\n")
+            << Records{{QString::fromUtf8("Ácido"), "1,2"}} << true;
+        QTest::newRow("ends after a name") << QByteArray("Agua\r\n1\r\nAceite\r\n")
+                                           << Records{{"Agua", "1"}, {"Aceite", ""}} << false;
+        QTest::newRow("empty line after the last record")
+            << QByteArray("Agua\r\n1\r\n\r\n") << Records{{"Agua", "1"}, {"", ""}} << false;
+    }
+    void parse()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(Records, records);
+        QFETCH(bool, complete);
+        const taluv::DensityParse parse = taluv::ParseDensityTable(bytes);
+        QCOMPARE(Names(parse.records), Names(records));
+        QCOMPARE(parse.complete, complete);
+    }
+
+    void everyByteSurvivesALoadAndSave()
+    {
+        QByteArray bytes;
+        for (int b = 0; b < 256; ++b) {
+            if (b != '\r' && b != '\n')
+                bytes.append(static_cast<char>(b));
+        }
+        const QByteArray file = bytes + "\r\n" + bytes.right(7) + "\r\n";
+        WriteBytes("Solids.txt", file);
+        Records records;
+        QCOMPARE(taluv::LoadDensityTable("Solids.txt", &records), DensityLoad::Loaded);
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.first().name.size(), 254);
+        QVERIFY(taluv::SaveDensityTable("Solids.txt", records));
+        QCOMPARE(ReadBytes("Solids.txt"), file);
+    }
+
+    void saveWritesCrLf()
+    {
+        QVERIFY(
+            taluv::SaveDensityTable("Fluids.txt", {{"Agua", "1"}, {"", ""}, {"Aceite", "0,92"}}));
+        QCOMPARE(ReadBytes("Fluids.txt"), QByteArray("Agua\r\n1\r\n\r\n\r\nAceite\r\n0,92\r\n"));
+    }
+
+    void loadMissingFile()
+    {
+        Records records{{"old", "1"}};
+        QCOMPARE(taluv::LoadDensityTable("Fluids.txt", &records), DensityLoad::Unreadable);
+        QVERIFY(records.isEmpty());
+    }
+
+    void saveRefusesWhatTheCodePageCannotHold()
+    {
+        WriteBytes("Solids.txt", "Acero\r\n7.86\r\n");
+        QVERIFY(!taluv::SaveDensityTable("Solids.txt", {{QString::fromUtf8("Ōsmio"), "22"}}));
+        QCOMPARE(ReadBytes("Solids.txt"), QByteArray("Acero\r\n7.86\r\n"));
+    }
+
+    void saveFailsWhereNoFileCanBeWritten()
+    {
+        // A folder of that name stands where the file would go: the write cannot be done.
+        QVERIFY(QDir().mkdir("Solids.txt"));
+        QVERIFY(!taluv::SaveDensityTable("Solids.txt", {{"Cobre", "8.96"}}));
+        QVERIFY(QFileInfo("Solids.txt").isDir());
+    }
+
+    void sort_data()
+    {
+        QTest::addColumn<Records>("records");
+        QTest::addColumn<QStringList>("sorted");
+        QTest::newRow("a blank comes before &") << Records{{"Agua", "1"}, {"Agua de mar", "1.03"}}
+                                                << QStringList{"Agua de mar|1.03", "Agua|1"};
+        QTest::newRow("accents beside their letters")
+            << Records{{"Zinc", "7.1"},
+                       {QString::fromUtf8("Ácido"), "1.2"},
+                       {"Acero", "7.86"},
+                       {"Bronce", "8.8"}}
+            << QStringList{"Acero|7.86", QString::fromUtf8("Ácido|1.2"), "Bronce|8.8", "Zinc|7.1"};
+        QTest::newRow("case only differences both stay, in their order")
+            << Records{{"agua", "1"}, {"AGUA", "1"}, {"Aceite", "0,92"}, {"Agua", "1"}}
+            << QStringList{"Aceite|0,92", "agua|1", "AGUA|1", "Agua|1"};
+        QTest::newRow("case only differences ordered by density")
+            << Records{{"agua", "2"}, {"Agua", "1"}, {"AGUA", "3"}}
+            << QStringList{"Agua|1", "agua|2", "AGUA|3"};
+        QTest::newRow("equal names ordered by density")
+            << Records{{"Hierro", "7.9"}, {"Hierro", "7.2"}}
+            << QStringList{"Hierro|7.2", "Hierro|7.9"};
+        QTest::newRow("a name holding & keeps its texts")
+            << Records{{"Sal & pimienta", "2,1"}, {"Cobre", "8.96"}, {"A&B", "x&y"}}
+            << QStringList{"A&B|x&y", "Cobre|8.96", "Sal & pimienta|2,1"};
+        QTest::newRow("empty records first")
+            << Records{{"B", "1"}, {"", ""}} << QStringList{"|", "B|1"};
+        QTest::newRow("n before ñ") << Records{{QString::fromUtf8("Ñu"), "1"}, {"Nz", "2"}}
+                                    << QStringList{"Nz|2", QString::fromUtf8("Ñu|1")};
+    }
+    void sort()
+    {
+        QFETCH(Records, records);
+        QFETCH(QStringList, sorted);
+        taluv::SortDensityRecords(&records);
+        QCOMPARE(Names(records), sorted);
+    }
+
+    void firstLetter_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("found");
+        const QStringList metals{"Acero", "Bronce", "Cobre"};
+        QTest::newRow("b finds Bronce") << metals << "b" << 1;
+        QTest::newRow("upper case B too") << metals << "B" << 1;
+        QTest::newRow("exact first") << metals << "a" << 0;
+        QTest::newRow("between letters goes to the next") << metals << "c" << 2;
+        QTest::newRow("after every name") << metals << "z" << -1;
+        QTest::newRow("search from the first entry, not sorted")
+            << QStringList{"Zinc", "Acero"} << "b" << 0;
+        QTest::newRow("empty names are before any letter") << QStringList{"", "Cobre"} << "b" << 1;
+        QTest::newRow("character codes, not collation")
+            << QStringList{QString::fromUtf8("Ácido"), "Zinc"} << "z" << 0;
+        QTest::newRow("empty table") << QStringList{} << "a" << -1;
+    }
+    void firstLetter()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, typed);
+        QFETCH(int, found);
+        Records records;
+        for (const QString &n : names)
+            records.append({n, "1"});
+        QCOMPARE(taluv::FirstNameAtOrAfter(records, typed), qsizetype(found));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+QTEST_GUILESS_MAIN(TestDensityFile)
+#include "tst_density_file.moc"
