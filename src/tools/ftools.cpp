@@ -1,0 +1,258 @@
+#include "tools/ftools.h"
+
+#include "app/state/language.h"
+#include "tools/state_desktop.h"
+#include "tools/tool_command.h"
+#include "tools/tools_file.h"
+#include "tools/tools_menu.h"
+#include "tools/windows1252_validator.h"
+#include "windows/geometry.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace taluv {
+namespace {
+
+constexpr int kLabelTops[4] = {225, 840, 1380, 1905};
+constexpr int kFieldTops[4] = {450, 1065, 1590, 2115};
+
+QPushButton *MakeButton(const char *name, const QString &caption, const QRect &place,
+                        QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    return button;
+}
+
+} // namespace
+
+FTools::FTools(ProgramState &programState, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint)
+    , state(programState)
+{
+    setObjectName(QStringLiteral("FTools"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    BuildLayout();
+
+    loadDirectory = QDir::currentPath();
+    const LanguageChoice choice = ChooseLanguage(state.commandLine, state.language);
+    state.language = choice.language;
+    noLanguageFile = choice.noLanguageFile;
+    SetCaptions();
+
+    state.selectedTool = 0;
+    bool tooMany = false;
+    if (LoadTools(state.tools, &tooMany))
+        FillList();
+    if (tooMany)
+        DesktopOf(state).ShowMessage(this,
+                                     QStringLiteral("Tools.rel tiene más de 12 utilidades: "
+                                                    "sólo se usan las 12 primeras"),
+                                     QStringLiteral("Aviso"));
+    loaded = true;
+}
+
+void FTools::BuildLayout()
+{
+    setFixedSize(Twips(5985), Twips(3150));
+    move(Twips(4485), Twips(3165));
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xFF));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    etTools = new QLabel(this);
+    etTools->setObjectName(QStringLiteral("EtTools"));
+    etTools->setGeometry(TwipsRect(150, 105, 1020, 285));
+
+    lst = new QListWidget(this);
+    lst->setObjectName(QStringLiteral("Lst"));
+    lst->setGeometry(TwipsRect(135, 300, 2145, 2370));
+    connect(lst, &QListWidget::currentRowChanged, this, &FTools::ShowTool);
+
+    btNou = MakeButton("BtNou", QStringLiteral("+"), TwipsRect(2325, 345, 345, 270), this);
+    btBrr = MakeButton("BtBrr", QStringLiteral("-"), TwipsRect(2340, 720, 345, 255), this);
+    for (QPushButton *button : {btNou, btBrr})
+        button->setStyleSheet(QStringLiteral("QPushButton { background-color: #00FFFF; "
+                                             "border: 1px solid #808080; }"));
+    connect(btNou, &QPushButton::clicked, this, &FTools::ClearFields);
+    connect(btBrr, &QPushButton::clicked, this, &FTools::EraseTool);
+
+    // The frame is transparent, so it shows the window's own background.
+    ped = new QGroupBox(this);
+    ped->setObjectName(QStringLiteral("Ped"));
+    ped->setGeometry(TwipsRect(2805, 255, 3030, 2775));
+    for (int i = 0; i < 4; ++i) {
+        et[i] = new QLabel(ped);
+        et[i]->setObjectName(QStringLiteral("Et%1").arg(i));
+        et[i]->setGeometry(TwipsRect(120, kLabelTops[i], 2235, 225));
+        ed[i] = new QLineEdit(ped);
+        ed[i]->setObjectName(QStringLiteral("Ed%1").arg(i));
+        ed[i]->setGeometry(TwipsRect(120, kFieldTops[i], 2655, 285));
+        ed[i]->setValidator(new Windows1252Validator(ed[i]));
+    }
+    for (int i = 0; i < 3; ++i) {
+        setTabOrder(ed[i], ed[i + 1]);
+        connect(ed[i], &QLineEdit::returnPressed, ed[i + 1],
+                [next = ed[i + 1]] { next->setFocus(Qt::OtherFocusReason); });
+    }
+    btCerc = MakeButton("BtCerc", QStringLiteral("···"), TwipsRect(2370, 840, 450, 200), ped);
+    okEd = MakeButton("OkEd", QStringLiteral("<-"), TwipsRect(120, 2445, 510, 255), ped);
+    connect(ed[3], &QLineEdit::returnPressed, okEd,
+            [this] { okEd->setFocus(Qt::OtherFocusReason); });
+    connect(btCerc, &QPushButton::clicked, this, &FTools::Browse);
+    connect(okEd, &QPushButton::clicked, this, &FTools::StoreTool);
+
+    btEsc = MakeButton("BtEsc", QStringLiteral("Esc"), TwipsRect(300, 2775, 795, 300), this);
+    btOk = MakeButton("BtOk", QStringLiteral("Ok"), TwipsRect(1200, 2775, 795, 300), this);
+    connect(btEsc, &QPushButton::clicked, this, &QWidget::close);
+    connect(btOk, &QPushButton::clicked, this, &FTools::SaveAndClose);
+}
+
+void FTools::SetCaptions()
+{
+    const Language language = state.language;
+    setWindowTitle(Translate(Text::ToolsCaption, language));
+    etTools->setText(Translate(Text::ToolsList, language));
+    ped->setTitle(Translate(Text::ToolsFrame, language));
+    const Text labels[4] = {Text::ToolsTitle, Text::ToolsFile, Text::ToolsWorkDir,
+                            Text::ToolsParams};
+    for (int i = 0; i < 4; ++i)
+        et[i]->setText(Translate(labels[i], language));
+}
+
+void FTools::SetToolsMenuOwner(QWidget *owner)
+{
+    toolsMenuOwner = owner;
+}
+
+void FTools::FillList()
+{
+    {
+        const QSignalBlocker blocker(lst);
+        lst->clear();
+        for (int i = 1; i <= state.tools.ToolCount; ++i)
+            lst->addItem(state.tools.entries[i].Title);
+    }
+    ClearFields();
+}
+
+void FTools::ClearFields()
+{
+    for (QLineEdit *field : ed)
+        field->clear();
+    state.selectedTool = 0;
+    {
+        const QSignalBlocker blocker(lst);
+        lst->setCurrentRow(-1);
+        lst->clearSelection();
+    }
+    if (loaded)
+        ed[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void FTools::ShowTool(int row)
+{
+    if (row < 0 || row >= state.tools.ToolCount)
+        return;
+    state.selectedTool = row + 1;
+    const ToolRecord &tool = state.tools.entries[state.selectedTool];
+    ed[0]->setText(tool.Title);
+    ed[1]->setText(tool.File);
+    ed[2]->setText(tool.WorkDir);
+    ed[3]->setText(tool.Params);
+}
+
+void FTools::StoreTool()
+{
+    // An empty title would end the list when the file is read back, losing every later tool.
+    if (ed[0]->text().isEmpty()) {
+        Refuse(QStringLiteral("Falta el título"));
+        return;
+    }
+    ToolList &tools = state.tools;
+    if (state.selectedTool < 0 || state.selectedTool > tools.ToolCount)
+        state.selectedTool = 0;
+    if (state.selectedTool == 0) {
+        if (tools.ToolCount >= MaxTools) {
+            Refuse(QStringLiteral("Máximo 12 utilidades"));
+            return;
+        }
+        state.selectedTool = ++tools.ToolCount;
+    }
+    ToolRecord &tool = tools.entries[state.selectedTool];
+    tool.Title = ed[0]->text();
+    tool.File = ed[1]->text();
+    tool.WorkDir = ed[2]->text();
+    tool.Params = ed[3]->text();
+    FillList();
+}
+
+void FTools::EraseTool()
+{
+    ToolList &tools = state.tools;
+    const int erased = state.selectedTool;
+    if (erased < 1 || erased > tools.ToolCount)
+        return;
+    for (int i = erased; i < tools.ToolCount; ++i)
+        tools.entries[i] = tools.entries[i + 1];
+    tools.entries[tools.ToolCount] = ToolRecord();
+    --tools.ToolCount;
+    FillList();
+}
+
+void FTools::Browse()
+{
+    const QString path = DesktopOf(state).GetOpenFileName(
+        this, Translate(Text::ToolsFile, state.language), ed[2]->text());
+    if (!path.isEmpty()) {
+        if (Windows1252Validator::Holds(path)) {
+            const ToolPath split = SplitToolPath(path);
+            ed[1]->setText(split.file);
+            ed[2]->setText(split.workDir);
+        } else {
+            Refuse(QStringLiteral("Ese nombre no cabe en Tools.rel"));
+        }
+    }
+    // The dialog may have moved the current directory; every file of the program is relative.
+    QDir::setCurrent(loadDirectory);
+}
+
+void FTools::SaveAndClose()
+{
+    if (!SaveTools(state.tools)) {
+        Refuse(QStringLiteral("No se puede guardar Tools.rel"));
+        return;
+    }
+    if (noLanguageFile && toolsMenuOwner)
+        RebuildToolsMenu(toolsMenuOwner.data(), state);
+    close();
+}
+
+void FTools::Refuse(const QString &text)
+{
+    DesktopOf(state).ShowMessage(this, text, QStringLiteral("Error"));
+}
+
+FTools *OpenToolsEditor(QWidget *owner, ProgramState &state)
+{
+    static QPointer<FTools> open;
+    if (!open)
+        open = new FTools(state, owner);
+    open->SetToolsMenuOwner(owner);
+    open->show();
+    open->raise();
+    open->activateWindow();
+    return open.data();
+}
+
+} // namespace taluv

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/state/program_state.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace taluv {
+
+// The tools window: edits the program-wide tool list in place, saves it to "Tools.rel" with "Ok"
+// and leaves without saving with "Esc". Modeless; deleted when it closes.
+class FTools final : public QWidget
+{
+public:
+    // Loads at once: chooses the language, sets the captions and reloads the list.
+    explicit FTools(ProgramState &state, QWidget *parent = nullptr);
+
+    // The window whose Tools menu "Ok" rebuilds; a window that has gone is left alone.
+    void SetToolsMenuOwner(QWidget *owner);
+
+    // Set when the load found no language word on the command line and no "Lng.txt".
+    bool NoLanguageFile() const { return noLanguageFile; }
+
+private:
+    void BuildLayout();
+    void SetCaptions();
+    void FillList();
+    void ClearFields();
+    void ShowTool(int row);
+    void StoreTool();
+    void EraseTool();
+    void Browse();
+    void SaveAndClose();
+    void Refuse(const QString &text);
+
+    ProgramState &state;
+    QPointer<QWidget> toolsMenuOwner;
+    QString loadDirectory;
+    bool loaded = false;
+    bool noLanguageFile = false;
+
+    QLabel *etTools = nullptr;
+    QListWidget *lst = nullptr;
+    QPushButton *btNou = nullptr;
+    QPushButton *btBrr = nullptr;
+    QGroupBox *ped = nullptr;
+    std::array<QLabel *, 4> et{};
+    std::array<QLineEdit *, 4> ed{};
+    QPushButton *btCerc = nullptr;
+    QPushButton *okEd = nullptr;
+    QPushButton *btEsc = nullptr;
+    QPushButton *btOk = nullptr;
+};
+
+// Shows the tools window modeless for the owner (the main window, whose Tools menu it rebuilds),
+// or, when one is already open, brings that one to the front. Returns the window.
+FTools *OpenToolsEditor(QWidget *owner, ProgramState &state);
+
+} // namespace taluv

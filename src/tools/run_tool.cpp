@@ -1,0 +1,59 @@
+#include "tools/run_tool.h"
+
+#include "tools/state_desktop.h"
+#include "tools/tool_command.h"
+
+#include <QFileInfo>
+
+#ifdef Q_OS_WIN
+#include "platform/text_file.h"
+#endif
+
+namespace taluv {
+namespace {
+
+#ifdef Q_OS_WIN
+// A command that is not a program runs as the one line of "temp.bat", left in place after use.
+bool StartThroughBatch(const QString &cmd, Desktop &desktop)
+{
+    const QString batch = QStringLiteral("temp.bat");
+    return WriteTextLines(batch, {cmd}) && desktop.StartProgram(batch, {});
+}
+#endif
+
+bool StartTool(const ToolRecord &tool, Desktop &desktop)
+{
+    const ToolLaunch launch = PlanToolLaunch(tool);
+    if (launch.kind == ToolLaunch::Kind::Program)
+        return desktop.StartProgram(launch.target, launch.arguments);
+#ifdef Q_OS_WIN
+    return StartThroughBatch(ToolCommandLine(tool), desktop);
+#else
+    return OpenDocument(launch.target, desktop);
+#endif
+}
+
+} // namespace
+
+void RunTool(int k, ProgramState &state, QWidget *parent)
+{
+    if (k < 1 || k > state.tools.ToolCount || k > MaxTools)
+        return;
+    const ToolRecord &tool = state.tools.entries[k];
+    Desktop &desktop = DesktopOf(state);
+    if (!StartTool(tool, desktop))
+        desktop.ShowMessage(parent, QStringLiteral("No se puede iniciar ") + ToolCommandLine(tool),
+                            QStringLiteral("Error"));
+}
+
+bool OpenDocument(const QString &path, Desktop &desktop)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return false;
+    // The desktop's handler needs a full path: a relative one would be taken against its own
+    // current directory, not ours.
+    return desktop.OpenDocument(info.absoluteFilePath());
+}
+
+} // namespace taluv

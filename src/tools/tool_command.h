@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/state/program_state.h"
+
+#include <QString>
+#include <QStringList>
+
+// How a tool of the list becomes something started: its command text and, on this system, the
+// program and arguments or the document.
+namespace taluv {
+
+// File & " " & Params with the blanks at both ends removed, then WorkDir & "\" & that when
+// WorkDir is not empty. Nothing is quoted. This is the text the user is shown.
+QString ToolCommandLine(const ToolRecord &tool);
+
+// True when the lower-case text contains ".exe", ".com" or ".bat" anywhere.
+bool IsProgramCommand(const QString &text);
+
+// A path picked in the file dialog, split at its last "/" or "\" into the folder before it and
+// the file after it. A path without a separator is all file.
+struct ToolPath
+{
+    QString workDir;
+    QString file;
+};
+ToolPath SplitToolPath(const QString &path);
+
+// The tool's file as one path: WorkDir, a separator and File, blanks kept (File alone when
+// WorkDir is empty).
+QString ToolFilePath(const ToolRecord &tool);
+
+struct ToolLaunch
+{
+    enum class Kind
+    {
+        Program,
+        Document
+    };
+    Kind kind = Kind::Program;
+    QString target;        // the program to start, or the document to open
+    QStringList arguments; // the program's arguments (a document takes none)
+};
+
+// What starting the tool means here: a program (a command text naming .exe, .com or .bat, or an
+// executable file; a name without a folder is looked up in PATH as a shell would) started with
+// its parameters split as a shell splits them, else a document opened with its own program.
+ToolLaunch PlanToolLaunch(const ToolRecord &tool);
+
+} // namespace taluv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/state/program_state.h"
+
+#include <QString>
+#include <QStringList>
+
+// "Tools.rel": four lines per tool (Title, File, WorkDir, Params, each exactly as stored) and one
+// empty line after the last tool. An empty title line ends the list.
+namespace taluv {
+
+inline constexpr const char *kToolsFileName = "Tools.rel";
+
+struct ToolsParse
+{
+    bool tooMany = false; // the lines hold more than MaxTools tools: only the first are kept
+};
+
+// Fills the list from the lines of a tools file. A tool cut off by the end of the lines gets
+// empty fields for the lines it lacks.
+ToolsParse ParseTools(const QStringList &lines, ToolList &tools);
+
+// The lines that store the list: four per tool, then the empty end line.
+QStringList ToolsFileLines(const ToolList &tools);
+
+// Reads "Tools.rel" of the current directory into the list (emptied first). False when the file
+// is missing or unreadable. A file with more than MaxTools tools still loads its first MaxTools
+// tools and gives true, with *tooMany set (when given).
+bool LoadTools(ToolList &tools, bool *tooMany = nullptr);
+
+// Rewrites "Tools.rel" whole (an interrupted write leaves the old file). False on any failure.
+bool SaveTools(const ToolList &tools);
+
+} // namespace taluv

@@ -1,0 +1,70 @@
+#include "tools/tools_menu.h"
+
+#include "tools/run_tool.h"
+#include "tools/state_desktop.h"
+#include "tools/tools_file.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+namespace taluv {
+namespace {
+
+using ToolItems = std::array<QAction *, MaxTools + 1>; // index 0 unused
+
+// The window's tool items; false when any of them is missing.
+bool FindToolItems(QWidget *window, ToolItems &items)
+{
+    items.fill(nullptr);
+    if (!window)
+        return false;
+    bool all = true;
+    for (int i = 1; i <= MaxTools; ++i) {
+        items[i] = window->findChild<QAction *>(QStringLiteral("ITool%1").arg(i));
+        all = all && items[i];
+    }
+    return all;
+}
+
+} // namespace
+
+void RebuildToolsMenu(QWidget *window, ProgramState &state)
+{
+    bool tooMany = false;
+    if (!LoadTools(state.tools, &tooMany))
+        return;
+    Desktop &desktop = DesktopOf(state);
+    if (tooMany)
+        desktop.ShowMessage(window,
+                            QStringLiteral("Tools.rel tiene más de 12 utilidades: "
+                                           "sólo se usan las 12 primeras"),
+                            QStringLiteral("Aviso"));
+    ToolItems items;
+    if (!FindToolItems(window, items)) {
+        desktop.ShowMessage(window, QStringLiteral("No Form"), QStringLiteral("Error"));
+        return;
+    }
+    for (int i = 1; i <= MaxTools; ++i) {
+        const bool used = i <= state.tools.ToolCount;
+        if (used)
+            items[i]->setText(state.tools.entries[i].Title);
+        items[i]->setVisible(used);
+    }
+}
+
+void ConnectToolsMenu(QWidget *window, ProgramState &state)
+{
+    ToolItems items;
+    FindToolItems(window, items);
+    const QPointer<QWidget> parent(window);
+    for (int i = 1; i <= MaxTools; ++i) {
+        if (items[i])
+            QObject::connect(items[i], &QAction::triggered, items[i],
+                             [i, &state, parent] { RunTool(i, state, parent.data()); });
+    }
+}
+
+} // namespace taluv

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/state/program_state.h"
+
+class QWidget;
+
+namespace taluv {
+
+// Reloads the list from "Tools.rel" and shows it in the window's tool items ITool1..ITool12
+// (QAction objects named so, anywhere below the window): items 1 to ToolCount visible and
+// captioned with the titles, the others hidden. Without the file the items stay as they were.
+// A window without the twelve items gets the message "No Form" through the desktop.
+void RebuildToolsMenu(QWidget *window, ProgramState &state);
+
+// Connects each tool item ITool1..ITool12 of the window to RunTool of its number. Items the
+// window lacks are skipped.
+void ConnectToolsMenu(QWidget *window, ProgramState &state);
+
+} // namespace taluv
