@@ -1,0 +1,160 @@
+#include "tools/tools_file.h"
+#include "tools_test_files.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace taluv;
+using namespace tools_test;
+
+namespace {
+
+// n tools named T1, T2 ..., each followed by its three other lines.
+QByteArray NumberedTools(int n)
+{
+    QByteArray bytes;
+    for (int i = 1; i <= n; ++i)
+        bytes += "T" + QByteArray::number(i) + "\r\nf\r\nd\r\np\r\n";
+    return bytes + "\r\n";
+}
+
+QStringList NumberedFields(int n)
+{
+    QStringList fields;
+    for (int i = 1; i <= n; ++i)
+        fields << QStringLiteral("T%1").arg(i) << "f"
+               << "d"
+               << "p";
+    return fields;
+}
+
+} // namespace
+
+class ToolsFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        QVERIFY(QDir::setCurrent(folder->path()));
+    }
+    void cleanup()
+    {
+        QDir::setCurrent(QDir::tempPath());
+        folder.reset();
+    }
+
+    void loadsTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<bool>("tooMany");
+
+        const QStringList two{"A", "fa", "da", "pa", "B", "fb", "", ""};
+        QTest::newRow("two tools and the end line")
+            << QByteArray("A\r\nfa\r\nda\r\npa\r\nB\r\nfb\r\n\r\n\r\n\r\n") << two << false;
+        QTest::newRow("no final empty line")
+            << QByteArray("A\r\nfa\r\nda\r\npa\r\nB\r\nfb\r\n\r\n\r\n") << two << false;
+        QTest::newRow("lines ended by LF alone")
+            << QByteArray("A\nfa\nda\npa\nB\nfb\n\n\n\n") << two << false;
+        QTest::newRow("only the end line") << QByteArray("\r\n") << QStringList() << false;
+        QTest::newRow("empty file") << QByteArray() << QStringList() << false;
+        QTest::newRow("cut-off tool gets empty fields, not the previous tool's")
+            << QByteArray("A\r\n1\r\n2\r\n3\r\nB\r\nx\r\n")
+            << QStringList{"A", "1", "2", "3", "B", "x", "", ""} << false;
+        QTest::newRow("title alone at the end")
+            << QByteArray("A\r\n1\r\n2\r\n3\r\nB")
+            << QStringList{"A", "1", "2", "3", "B", "", "", ""} << false;
+        QTest::newRow("empty title ends the list")
+            << QByteArray("A\r\n1\r\n2\r\n3\r\n\r\nC\r\n1\r\n2\r\n3\r\n\r\n")
+            << QStringList{"A", "1", "2", "3"} << false;
+        QTest::newRow("fields kept exactly: blanks, quotes, commas")
+            << QByteArray("  Calc &x \r\n\"C:\\a b\\c.exe\"\r\n \r\n-x ,y\r\n\r\n")
+            << QStringList{"  Calc &x ", "\"C:\\a b\\c.exe\"", " ", "-x ,y"} << false;
+        QTest::newRow("Windows-1252 bytes")
+            << QByteArray("Caf\xe9\r\n\x80.txt\r\n\r\n\r\n\r\n")
+            << QStringList{QString::fromUtf8("Café"), QString::fromUtf8("€.txt"), "", ""} << false;
+        QTest::newRow("twelve tools") << NumberedTools(12) << NumberedFields(12) << false;
+        QTest::newRow("thirteen tools keep the first twelve")
+            << NumberedTools(13) << NumberedFields(12) << true;
+        QTest::newRow("thirty tools keep the first twelve")
+            << NumberedTools(30) << NumberedFields(12) << true;
+    }
+    void loadsTheFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, fields);
+        QFETCH(bool, tooMany);
+        WriteBytes("Tools.rel", bytes);
+
+        ToolList tools = MakeTools(NumberedFields(5));
+        bool reportedTooMany = !tooMany;
+        QVERIFY(LoadTools(tools, &reportedTooMany));
+        QCOMPARE(Fields(tools), fields);
+        QCOMPARE(tools.ToolCount, fields.size() / 4);
+        QCOMPARE(reportedTooMany, tooMany);
+    }
+
+    void missingFileEmptiesTheList()
+    {
+        ToolList tools = MakeTools(NumberedFields(3));
+        QVERIFY(!LoadTools(tools));
+        QCOMPARE(tools.ToolCount, 0);
+    }
+
+    void savesTheFile_data()
+    {
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QByteArray>("bytes");
+
+        QTest::newRow("empty list is one empty line") << QStringList() << QByteArray("\r\n");
+        QTest::newRow("two tools, empty fields as empty lines")
+            << QStringList{"A", "fa", "da", "pa", "B", "fb", "", ""}
+            << QByteArray("A\r\nfa\r\nda\r\npa\r\nB\r\nfb\r\n\r\n\r\n\r\n");
+        QTest::newRow("blanks kept, nothing quoted")
+            << QStringList{" Calc ", "my prog.exe", "C:\\a b", "-x \"y z\""}
+            << QByteArray(" Calc \r\nmy prog.exe\r\nC:\\a b\r\n-x \"y z\"\r\n\r\n");
+        QTest::newRow("Windows-1252 characters")
+            << QStringList{QString::fromUtf8("Café"), QString::fromUtf8("€"), "", ""}
+            << QByteArray("Caf\xe9\r\n\x80\r\n\r\n\r\n\r\n");
+    }
+    void savesTheFile()
+    {
+        QFETCH(QStringList, fields);
+        QFETCH(QByteArray, bytes);
+        WriteBytes("Tools.rel", NumberedTools(12)); // a longer old file is replaced whole
+
+        QVERIFY(SaveTools(MakeTools(fields)));
+        QCOMPARE(ReadBytes("Tools.rel"), bytes);
+
+        ToolList back;
+        QVERIFY(LoadTools(back));
+        QCOMPARE(Fields(back), fields);
+    }
+
+    void failedSaveKeepsTheOldFile()
+    {
+        const QByteArray old = NumberedTools(2);
+        WriteBytes("Tools.rel", old);
+        QVERIFY(!SaveTools(MakeTools({QString::fromUtf8("Ω"), "", "", ""})));
+        QCOMPARE(ReadBytes("Tools.rel"), old);
+    }
+
+    void saveFailsWhenTheFileCannotBeWritten()
+    {
+        QVERIFY(QDir().mkdir("Tools.rel"));
+        QVERIFY(!SaveTools(MakeTools(NumberedFields(1))));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> folder;
+};
+
+QTEST_GUILESS_MAIN(ToolsFileTest)
+#include "tst_tools_file.moc"
