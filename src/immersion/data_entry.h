@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace taluv {
+
+class Study;
+
+// The solid's three fields of the data frame.
+enum class SolidField
+{
+    Mass,
+    Density,
+    Volume
+}; // IdM, IdDs, IdV
+
+struct SolidTexts
+{
+    QString mass;
+    QString density;
+    QString volume;
+};
+
+// A text the completion writes into one field.
+struct FieldWrite
+{
+    SolidField field;
+    QString text;
+};
+
+// Each completion reads its two fields into the study's quantities and stops, writing nothing,
+// at the first that does not read or when its divisor is not positive.
+std::optional<FieldWrite> CompleteVolume(Study &study, const SolidTexts &texts);  // V = M / Ds
+std::optional<FieldWrite> CompleteDensity(Study &study, const SolidTexts &texts); // Ds = M / V
+std::optional<FieldWrite> CompleteMass(Study &study, const SolidTexts &texts);    // M = V * Ds
+
+// Enter pressed in one of the solid's fields: completes a third quantity from two others.
+std::optional<FieldWrite> CompleteOnEnter(Study &study, SolidField pressedIn,
+                                          const SolidTexts &texts);
+
+} // namespace taluv

@@ -1,0 +1,101 @@
+#include "immersion/motion.h"
+
+#include "app/state/constants.h"
+#include "immersion/study.h"
+#include "numtext/number_text.h"
+
+#include <cmath>
+
+namespace taluv {
+
+void Motion::StartMotion(const Study &study)
+{
+    const double d = study.restTop - top;
+    if (!std::isfinite(d) || std::abs(d) < sketch::kStep)
+        return;
+    step = d > 0 ? sketch::kStep : -sketch::kStep;
+    running = true;
+}
+
+void Motion::Down(Study &study)
+{
+    step = sketch::kStep;
+    study.manualMode = true;
+    running = true;
+}
+
+void Motion::Up(Study &study)
+{
+    step = -sketch::kStep;
+    study.manualMode = true;
+    running = true;
+}
+
+// Within half a step of the resting place. A resting place exactly halfway between two reachable
+// tops counts as reached at the first of them, so the motion never runs past it.
+bool Motion::AtRest(const Study &study) const
+{
+    return std::abs(top - study.restTop) <= sketch::kStep / 2.0;
+}
+
+TickOutcome Motion::MotionTick(Study &study, const QString &dfText, const QString &mText)
+{
+    TickOutcome outcome;
+    top += step;
+    forceIconTop += step;
+    const double bottom = Bottom();
+    if (step > 0 && AtRest(study))
+        running = false;
+    if (bottom >= sketch::kHeight)
+        running = false;
+    if (bottom <= sketch::kSurfaceLevel)
+        running = false;
+    if (!study.manualMode) {
+        if (AtRest(study))
+            running = false;
+        return outcome;
+    }
+
+    // The manual step: the depth is taken as an equilibrium and gives the density that floats
+    // there. A fluid density that does not read or is not positive gives nothing to compute.
+    double df = 0;
+    if (!ReadNumber(dfText, df) || df <= 0)
+        return outcome;
+    study.Df = df;
+    double p = ((bottom - sketch::kSurfaceLevel) / sketch::kSolidHeight) * 100;
+    if (p < 0)
+        p = 0;
+    if (p < 100) {
+        study.Ds = (p * study.Df) / 100;
+        outcome.dsText = ReplaceFirst(FormatMask(study.Ds, QStringLiteral("#, ##0.00")),
+                                      QStringLiteral(","), QStringLiteral("."));
+    } else {
+        study.Ds = study.Df;
+        outcome.dsText =
+            QStringLiteral(">= ") + ReplaceFirst(FormatMask(study.Df, QStringLiteral("#0.00")),
+                                                 QStringLiteral(","), QStringLiteral("."));
+        if (step > 0)
+            running = false;
+    }
+
+    double m = 0;
+    if (ReadNumber(mText, m)) {
+        study.M = m;
+        if (study.Ds == 0) {
+            study.SetInfiniteVolume(true);
+        } else {
+            study.SetInfiniteVolume(false);
+            study.V = study.M / study.Ds;
+        }
+        study.W = (study.M * kGravity) / kGramsPerKilogram;
+        study.Emax = Weight(study.V, study.Df);
+    } else {
+        study.M = 0;
+        study.W = 0;
+        study.SetInfiniteVolume(false);
+    }
+    outcome.view = study.ShowResults();
+    return outcome;
+}
+
+} // namespace taluv
