@@ -84,12 +84,22 @@ bool ReadFirstLine(const QString &path, QString *line)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    // A first line longer than this is no language word or setting anyway.
-    const QByteArray head = file.read(4096);
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    const QStringList lines = SplitLines(DecodeWindows1252(head));
-    *line = lines.isEmpty() ? QString() : lines.first();
+    // Only the bytes before the first line break are read, however long the line or the file.
+    QByteArray head;
+    for (;;) {
+        const QByteArray chunk = file.read(4096);
+        if (file.error() != QFileDevice::NoError)
+            return false;
+        if (chunk.isEmpty())
+            break;
+        qsizetype end = 0;
+        while (end < chunk.size() && chunk[end] != '\r' && chunk[end] != '\n')
+            ++end;
+        head += chunk.left(end);
+        if (end < chunk.size())
+            break;
+    }
+    *line = DecodeWindows1252(head);
     return true;
 }
 

@@ -1,0 +1,344 @@
+#include "platform/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace taluv;
+
+namespace {
+
+QByteArray Bytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+void Put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class TextFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyByteRoundTrips();
+    void undefinedBytes_data();
+    void undefinedBytes();
+    void encodeReportsWhatCannotBeHeld_data();
+    void encodeReportsWhatCannotBeHeld();
+    void splitLines_data();
+    void splitLines();
+    void readTextLines_data();
+    void readTextLines();
+    void readFirstLine_data();
+    void readFirstLine();
+    void readingWhatIsNoFile_data();
+    void readingWhatIsNoFile();
+    void writeTextLines();
+    void writeRefusesWhatCannotBeEncoded();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+    void writeIntoReadOnlyFolderKeepsOldFile();
+    void appendTextLines();
+    void failedAppend();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    QString previous;
+};
+
+void TextFileTest::init()
+{
+    previous = QDir::currentPath();
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    QVERIFY(QDir::setCurrent(dir->path()));
+}
+
+void TextFileTest::cleanup()
+{
+    QDir::setCurrent(previous);
+    dir.reset();
+}
+
+void TextFileTest::everyByteRoundTrips()
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    const QString text = DecodeWindows1252(all);
+    QCOMPARE(text.size(), 256);
+    bool ok = false;
+    QCOMPARE(EncodeWindows1252(text, &ok), all);
+    QVERIFY(ok);
+    QVERIFY(FitsWindows1252(text));
+    // The accents of the Spanish names are single bytes.
+    QCOMPARE(text.at(0xF3), QChar(u'ó'));
+    QCOMPARE(text.at(0xD1), QChar(u'Ñ'));
+    QCOMPARE(text.at(0x80), QChar(u'€'));
+    QCOMPARE(text.at(0xB3), QChar(u'³'));
+}
+
+void TextFileTest::undefinedBytes_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("character");
+    QTest::newRow("81") << 0x81 << 0x0081;
+    QTest::newRow("8D") << 0x8D << 0x008D;
+    QTest::newRow("8F") << 0x8F << 0x008F;
+    QTest::newRow("90") << 0x90 << 0x0090;
+    QTest::newRow("9D") << 0x9D << 0x009D;
+}
+
+void TextFileTest::undefinedBytes()
+{
+    QFETCH(int, byte);
+    QFETCH(int, character);
+    const QByteArray bytes(1, static_cast<char>(byte));
+    QCOMPARE(DecodeWindows1252(bytes), QString(QChar(character)));
+    bool ok = false;
+    QCOMPARE(EncodeWindows1252(QString(QChar(character)), &ok), bytes);
+    QVERIFY(ok);
+}
+
+void TextFileTest::encodeReportsWhatCannotBeHeld_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("greek") << QStringLiteral("ρ del agua");
+    QTest::newRow("cyrillic") << QStringLiteral("Вода");
+    QTest::newRow("han") << QStringLiteral("水");
+    QTest::newRow("emoji") << QStringLiteral("Oro 🥇");
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800));
+    QTest::newRow("undefined control 80") << QString(QChar(0x0080));
+}
+
+void TextFileTest::encodeReportsWhatCannotBeHeld()
+{
+    QFETCH(QString, text);
+    bool ok = true;
+    EncodeWindows1252(text, &ok);
+    QVERIFY(!ok);
+    QVERIFY(!FitsWindows1252(text));
+    ok = true;
+    EncodeLines({QStringLiteral("Agua"), text}, &ok);
+    QVERIFY(!ok);
+}
+
+void TextFileTest::splitLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("CR LF") << "a\r\nb\r\n" << QStringList{"a", "b"};
+    QTest::newRow("LF") << "a\nb\n" << QStringList{"a", "b"};
+    QTest::newRow("CR") << "a\rb\r" << QStringList{"a", "b"};
+    QTest::newRow("no final break") << "a\nb" << QStringList{"a", "b"};
+    QTest::newRow("one empty line") << "\r\n" << QStringList{""};
+    QTest::newRow("empty lines kept") << "a\r\n\r\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("LF CR is two breaks") << "a\n\rb" << QStringList{"a", "", "b"};
+    QTest::newRow("CR CR LF") << "a\r\r\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("mixed") << "a\r\nb\nc\rd" << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("blanks kept") << " a \r\n" << QStringList{" a "};
+}
+
+void TextFileTest::splitLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(SplitLines(text), lines);
+}
+
+void TextFileTest::readTextLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("CR LF") << QByteArray("Agua\r\n1.00\r\n") << QStringList{"Agua", "1.00"};
+    QTest::newRow("LF") << QByteArray("Agua\n1.00\n") << QStringList{"Agua", "1.00"};
+    QTest::newRow("CR") << QByteArray("Agua\r1.00\r") << QStringList{"Agua", "1.00"};
+    QTest::newRow("accents as single bytes")
+        << QByteArray("Aluminio\r\nLat\xf3n\r\nCorcho \xf1\r\n")
+        << QStringList{"Aluminio", QStringLiteral("Latón"), QStringLiteral("Corcho ñ")};
+    QTest::newRow("nul byte kept")
+        << QByteArray("a\0b\r\n", 5) << QStringList{QString::fromLatin1("a\0b", 3)};
+}
+
+void TextFileTest::readTextLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    Put(QStringLiteral("Solids.txt"), bytes);
+    QStringList read{QStringLiteral("left over")};
+    QVERIFY(ReadTextLines(QStringLiteral("Solids.txt"), &read));
+    QCOMPARE(read, lines);
+}
+
+void TextFileTest::readFirstLine_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("empty file") << QByteArray() << "";
+    QTest::newRow("CR LF") << QByteArray("cat\r\nesp\r\n") << "cat";
+    QTest::newRow("LF") << QByteArray("cat\nesp") << "cat";
+    QTest::newRow("CR") << QByteArray("cat\resp") << "cat";
+    QTest::newRow("no break") << QByteArray("engl") << "engl";
+    QTest::newRow("empty first line") << QByteArray("\r\ncat\r\n") << "";
+    QTest::newRow("accent") << QByteArray("catal\xe0\r\n") << QStringLiteral("català");
+    QByteArray longLine(100000, ' ');
+    longLine += "cat\r\nesp";
+    QTest::newRow("line longer than a read") << longLine << QString(100000, u' ') + "cat";
+}
+
+void TextFileTest::readFirstLine()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, line);
+    Put(QStringLiteral("Lng.txt"), bytes);
+    QString read = QStringLiteral("left over");
+    QVERIFY(ReadFirstLine(QStringLiteral("Lng.txt"), &read));
+    QCOMPARE(read, line);
+}
+
+void TextFileTest::readingWhatIsNoFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("makeFolder");
+    QTest::newRow("missing") << "Missing.txt" << false;
+    QTest::newRow("a folder") << "Folder.txt" << true;
+    QTest::newRow("inside a missing folder") << "Nowhere/Solids.txt" << false;
+}
+
+void TextFileTest::readingWhatIsNoFile()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, makeFolder);
+    if (makeFolder)
+        QVERIFY(QDir().mkdir(path));
+    QStringList lines{QStringLiteral("kept")};
+    QVERIFY(!ReadTextLines(path, &lines));
+    QCOMPARE(lines, QStringList{QStringLiteral("kept")});
+    QString line = QStringLiteral("kept");
+    QVERIFY(!ReadFirstLine(path, &line));
+    QCOMPARE(line, QStringLiteral("kept"));
+}
+
+void TextFileTest::writeTextLines()
+{
+    const QString path = QStringLiteral("Fluids.txt");
+    Put(path, QByteArray("old contents that are longer than the new ones\n"));
+    QVERIFY(WriteTextLines(path, {QStringLiteral("Agua de mar"), QStringLiteral("1.03"),
+                                  QStringLiteral("Glicerina"), QStringLiteral("1.26")}));
+    QCOMPARE(Bytes(path), QByteArray("Agua de mar\r\n1.03\r\nGlicerina\r\n1.26\r\n"));
+
+    QVERIFY(WriteTextLines(path, {QStringLiteral("Aceite de oliva"), QStringLiteral("0.92")}));
+    QCOMPARE(Bytes(path), QByteArray("Aceite de oliva\r\n0.92\r\n"));
+
+    QVERIFY(WriteTextLines(path, {QStringLiteral("Plomo €³ñ")}));
+    QCOMPARE(Bytes(path), QByteArray("Plomo \x80\xb3\xf1\r\n"));
+
+    QVERIFY(WriteTextLines(QStringLiteral("Tools.rel"), {QString()}));
+    QCOMPARE(Bytes(QStringLiteral("Tools.rel")), QByteArray("\r\n"));
+
+    QVERIFY(WriteTextLines(QStringLiteral("Empty.txt"), {}));
+    QCOMPARE(Bytes(QStringLiteral("Empty.txt")), QByteArray());
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
+}
+
+void TextFileTest::writeRefusesWhatCannotBeEncoded()
+{
+    const QString path = QStringLiteral("Solids.txt");
+    const QByteArray old("Oro\r\n19.3\r\n");
+    Put(path, old);
+    QVERIFY(!WriteTextLines(path, {QStringLiteral("Oro"), QStringLiteral("19.3"),
+                                   QStringLiteral("Осмий"), QStringLiteral("22.6")}));
+    QCOMPARE(Bytes(path), old);
+    QVERIFY(!WriteTextLines(QStringLiteral("New.txt"), {QStringLiteral("水")}));
+    QVERIFY(!QFile::exists(QStringLiteral("New.txt")));
+    QVERIFY(!AppendTextLines(path, {QStringLiteral("水")}));
+    QCOMPARE(Bytes(path), old);
+}
+
+void TextFileTest::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("target is a folder") << "Solids.txt";
+    QTest::newRow("folder missing") << "Missing/Solids.txt";
+    QTest::newRow("parent is a file") << "Plain.txt/Solids.txt";
+}
+
+void TextFileTest::failedWriteKeepsOldFile()
+{
+    QFETCH(QString, path);
+    QVERIFY(QDir().mkdir(QStringLiteral("Solids.txt")));
+    Put(QStringLiteral("Solids.txt/inside"), "kept");
+    Put(QStringLiteral("Plain.txt"), "plain\r\n");
+
+    QVERIFY(!WriteTextLines(path, {QStringLiteral("Oro"), QStringLiteral("19.3")}));
+    QVERIFY(QFileInfo(QStringLiteral("Solids.txt")).isDir());
+    QCOMPARE(Bytes(QStringLiteral("Solids.txt/inside")), QByteArray("kept"));
+    QCOMPARE(Bytes(QStringLiteral("Plain.txt")), QByteArray("plain\r\n"));
+    // Nothing half-written is left behind.
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
+    QCOMPARE(QDir(QStringLiteral("Solids.txt"))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("inside")});
+}
+
+void TextFileTest::writeIntoReadOnlyFolderKeepsOldFile()
+{
+    QVERIFY(QDir().mkdir(QStringLiteral("ro")));
+    const QString path = QStringLiteral("ro/Fluids.txt");
+    Put(path, "Agua\r\n1.00\r\n");
+    QFile::setPermissions(QStringLiteral("ro"), QFile::ReadOwner | QFile::ExeOwner);
+    const bool writable = QFile(QStringLiteral("ro/probe")).open(QIODevice::WriteOnly);
+    if (writable) {
+        QFile::remove(QStringLiteral("ro/probe"));
+        QFile::setPermissions(QStringLiteral("ro"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QSKIP("permissions do not bind this user (root)");
+    }
+    const bool written = WriteTextLines(path, {QStringLiteral("Mercurio"), QStringLiteral("13.6")});
+    QFile::setPermissions(QStringLiteral("ro"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!written);
+    QCOMPARE(Bytes(path), QByteArray("Agua\r\n1.00\r\n"));
+}
+
+void TextFileTest::appendTextLines()
+{
+    const QString path = QStringLiteral("Prbls.txt");
+    QVERIFY(AppendTextLines(path, {QStringLiteral("Un sólido"), QStringLiteral("Solución")}));
+    QCOMPARE(Bytes(path), QByteArray("Un s\xf3lido\r\nSoluci\xf3n\r\n"));
+    QVERIFY(AppendTextLines(path, {QStringLiteral("Otro"), QString()}));
+    QCOMPARE(Bytes(path), QByteArray("Un s\xf3lido\r\nSoluci\xf3n\r\nOtro\r\n\r\n"));
+    // A file edited elsewhere without a final break is appended to as it is.
+    Put(QStringLiteral("Bare.txt"), "a\nb");
+    QVERIFY(AppendTextLines(QStringLiteral("Bare.txt"), {QStringLiteral("c")}));
+    QCOMPARE(Bytes(QStringLiteral("Bare.txt")), QByteArray("a\nbc\r\n"));
+}
+
+void TextFileTest::failedAppend()
+{
+    QVERIFY(QDir().mkdir(QStringLiteral("Folder")));
+    QVERIFY(!AppendTextLines(QStringLiteral("Folder"), {QStringLiteral("x")}));
+    QVERIFY(!AppendTextLines(QStringLiteral("Missing/File.txt"), {QStringLiteral("x")}));
+    QVERIFY(!QFile::exists(QStringLiteral("Missing")));
+}
+
+QTEST_GUILESS_MAIN(TextFileTest)
+#include "text_file_test.moc"
