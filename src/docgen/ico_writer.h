@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+
+namespace taluv {
+
+// The bytes of an icon file (.ico) holding the images, each stored as a PNG entry. Images wider
+// or taller than 256 pixels cannot be held: the result is then empty, as it is for no images.
+QByteArray EncodeIco(const QList<QImage> &images);
+
+} // namespace taluv

@@ -1,0 +1,182 @@
+#include "windows/about_window.h"
+
+#include "app/state/program_state.h"
+#include "windows/geometry.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace taluv {
+namespace {
+
+const QColor kBackground(0xFD, 0xFD, 0xEE);
+
+QFont AboutFont(qreal points, bool bold = false,
+                const QString &family = QStringLiteral("MS Sans Serif"))
+{
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QColor &color, const QFont &font,
+                  const QString &text = QString())
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+// Room the names frame keeps on each side of its widest line, in pixels.
+constexpr int kNamesMargin = 8;
+
+} // namespace
+
+QString VersionText(const QString &version)
+{
+    return QStringLiteral(" V") + version;
+}
+
+QString AboutCaption(Language language, const QString &version)
+{
+    return Translate(Text::AboutPrefix, language) + QString::fromLatin1(kAppTitle) +
+           VersionText(version);
+}
+
+QImage LoadAboutPicture(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return {};
+    // An icon file holds several sizes: the largest looks best stretched to the box.
+    QImageReader reader(path);
+    QImage best;
+    do {
+        const QImage image = reader.read();
+        if (!image.isNull() && image.width() * image.height() > best.width() * best.height())
+            best = image;
+    } while (reader.jumpToNextImage());
+    return best;
+}
+
+Fabout::Fabout(QWidget *parent)
+    : QWidget(parent, Qt::Dialog)
+{
+    setObjectName(QStringLiteral("Fabout"));
+    setWindowTitle(QStringLiteral("About...."));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(AboutFont(9.75));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFixedSize(Twips(5190), Twips(3615));
+
+    titol = MakeLabel(this, "Titol", QColor(0x80, 0x00, 0x80),
+                      AboutFont(18, true, QStringLiteral("Verdana")));
+    titol->setGeometry(TwipsRect(120, 0, 4455, 495));
+    titol->setAlignment(Qt::AlignCenter);
+
+    etVers = MakeLabel(this, "EtVers", QColor(0x80, 0x00, 0x00), AboutFont(9.75));
+    etVers->move(Twips(4560), Twips(120));
+
+    descr = MakeLabel(this, "Descr", QColor(0x00, 0x00, 0x80), AboutFont(9.75));
+    descr->setGeometry(TwipsRect(120, 600, 4935, 615));
+    descr->setAlignment(Qt::AlignCenter);
+    descr->setWordWrap(true);
+
+    im = new QLabel(this);
+    im->setObjectName(QStringLiteral("Im"));
+    im->setGeometry(TwipsRect(240, 1320, 1815, 1695));
+    im->setScaledContents(true);
+
+    pNom = new QFrame(this);
+    pNom->setObjectName(QStringLiteral("PNom"));
+    pNom->setGeometry(TwipsRect(2520, 1680, 2415, 1095));
+    pNom->setAutoFillBackground(true);
+    pNom->setPalette(palette);
+
+    const QFont names = AboutFont(8.25);
+    const QColor teal(0x00, 0x80, 0x80);
+    const QColor blue(0x00, 0x00, 0xC0);
+    label1 = MakeLabel(pNom, "Label1", teal, names,
+                       QString::fromUtf8(TALUV_AUTHOR) + QStringLiteral(" -"));
+    etAny = MakeLabel(pNom, "EtAny", teal, names);
+    etMail = MakeLabel(pNom, "EtMail", blue, names,
+                       QStringLiteral("mail: ") + QString::fromUtf8(TALUV_MAIL));
+    etWeb = MakeLabel(pNom, "EtWeb", blue, names,
+                      QStringLiteral("web: ") + QString::fromUtf8(TALUV_WEB));
+
+    btOk = new QPushButton(QStringLiteral("OK"), this);
+    btOk->setObjectName(QStringLiteral("BtOk"));
+    btOk->setGeometry(TwipsRect(2040, 3120, 1095, 375));
+    btOk->setDefault(true);
+    connect(btOk, &QPushButton::clicked, this, &QWidget::close);
+
+    PlaceNames();
+}
+
+void Fabout::Fill(Language language, const QString &description, const QString &path,
+                  const QString &version, const QString &year)
+{
+    picturePath = path;
+    setWindowTitle(AboutCaption(language, version));
+    titol->setText(QString::fromLatin1(kAppTitle));
+    descr->setText(description);
+    etVers->setText(VersionText(version));
+    etVers->adjustSize();
+    etAny->setText(year);
+    PlaceNames();
+
+    const QImage picture = LoadAboutPicture(path);
+    im->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
+    if (picture.isNull())
+        pNom->move((width() - pNom->width()) / 2, pNom->y());
+}
+
+// The author's line (with the year right after it), the e-mail line and the web line, each
+// centred in the frame; the frame widens for long addresses and stays inside the window.
+void Fabout::PlaceNames()
+{
+    for (QLabel *label : {label1, etAny, etMail, etWeb})
+        label->adjustSize();
+    const int gap = Twips(60);
+    const int authorWidth = label1->width() + gap + etAny->width();
+    const int widest = std::max({authorWidth, etMail->width(), etWeb->width()});
+    const int frameWidth = std::min(std::max(Twips(2415), widest + 2 * kNamesMargin), width());
+    const int frameLeft = std::max(0, std::min(Twips(2520), width() - frameWidth - kNamesMargin));
+    pNom->setGeometry(frameLeft, Twips(1680), frameWidth, Twips(1095));
+
+    const auto centred = [frameWidth](int lineWidth) {
+        return std::max(0, (frameWidth - lineWidth) / 2);
+    };
+    label1->move(centred(authorWidth), Twips(240));
+    etAny->move(label1->x() + label1->width() + gap, Twips(240));
+    etMail->move(centred(etMail->width()), Twips(480));
+    etWeb->move(centred(etWeb->width()), Twips(720));
+}
+
+Fabout *ShowAbout(const ProgramState &state, const QString &picturePath, const QString &version,
+                  const QString &year, QWidget *parent)
+{
+    auto *about = new Fabout(parent);
+    about->Fill(state.language, state.appDescription, picturePath, version, year);
+    CenterForm(about);
+    about->show();
+    return about;
+}
+
+} // namespace taluv

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/state/language.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace taluv {
+
+struct ProgramState;
+
+// The program's name as the About window shows it.
+inline constexpr char kAppTitle[] = "TALUV";
+
+// " V" followed by the version: the leading blank belongs to the text.
+QString VersionText(const QString &version);
+
+// The caption: the prefix of the interface language, the program's name and the version text.
+QString AboutCaption(Language language, const QString &version);
+
+// The largest picture in the file at the path; a null image when the path is empty, names no
+// file, or names a file that cannot be read as a picture.
+QImage LoadAboutPicture(const QString &path);
+
+// The About window: name, version, year, description, author and addresses of the program.
+// The author, e-mail and web lines are settings of the build.
+class Fabout : public QWidget
+{
+public:
+    explicit Fabout(QWidget *parent = nullptr);
+
+    // Fills the window: caption, title, description, version, year and picture. Without a
+    // picture the frame of names stands centred in the window.
+    void Fill(Language language, const QString &description, const QString &picturePath,
+              const QString &version, const QString &year);
+
+    // The picture path kept for the run of this window.
+    const QString &PicturePath() const { return picturePath; }
+
+private:
+    void PlaceNames();
+
+    QString picturePath;
+    QLabel *titol;
+    QLabel *etVers;
+    QLabel *descr;
+    QLabel *im;
+    QFrame *pNom;
+    QLabel *label1;
+    QLabel *etAny;
+    QLabel *etMail;
+    QLabel *etWeb;
+    QPushButton *btOk;
+};
+
+// Creates, fills and shows a modeless About window, centred on the screen; it is deleted when
+// it closes.
+Fabout *ShowAbout(const ProgramState &state, const QString &picturePath, const QString &version,
+                  const QString &year, QWidget *parent);
+
+} // namespace taluv
