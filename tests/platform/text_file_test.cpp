@@ -218,17 +218,26 @@ void TextFileTest::readingWhatIsNoFile_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("makeFolder");
-    QTest::newRow("missing") << "Missing.txt" << false;
-    QTest::newRow("a folder") << "Folder.txt" << true;
-    QTest::newRow("inside a missing folder") << "Nowhere/Solids.txt" << false;
+    QTest::addColumn<QString>("linkTo");
+    QTest::newRow("missing") << "Missing.txt" << false << "";
+    QTest::newRow("a folder") << "Folder.txt" << true << "";
+    QTest::newRow("inside a missing folder") << "Nowhere/Solids.txt" << false << "";
+    QTest::newRow("dangling link") << "Dangling.txt" << false << "Nowhere.txt";
+#ifdef Q_OS_LINUX
+    // Opens, then fails on the first read, whatever the user's rights.
+    QTest::newRow("read error") << "Mem.txt" << false << "/proc/self/mem";
+#endif
 }
 
 void TextFileTest::readingWhatIsNoFile()
 {
     QFETCH(QString, path);
     QFETCH(bool, makeFolder);
+    QFETCH(QString, linkTo);
     if (makeFolder)
         QVERIFY(QDir().mkdir(path));
+    if (!linkTo.isEmpty())
+        QVERIFY(QFile::link(linkTo, path));
     QStringList lines{QStringLiteral("kept")};
     QVERIFY(!ReadTextLines(path, &lines));
     QCOMPARE(lines, QStringList{QStringLiteral("kept")});
