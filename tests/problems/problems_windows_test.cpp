@@ -1,0 +1,611 @@
+#include "fake_desktop.h"
+#include "problems/option_chooser.h"
+#include "problems/problem_commands.h"
+#include "problems/problems_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace taluv;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename T> T *Control(QWidget *window, const QString &name)
+{
+    T *control = window->findChild<T *>(name);
+    if (!control)
+        qWarning("no control named %s", qPrintable(name));
+    return control;
+}
+
+void ClickLine(QListWidget *list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+}
+
+void DoubleClickLine(QListWidget *list, int row)
+{
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+QStringList Lines(QListWidget *list)
+{
+    QStringList lines;
+    for (int row = 0; row < list->count(); ++row)
+        lines.append(list->item(row)->text());
+    return lines;
+}
+
+// The names of the controls that Tab visits, in order, from the window's first one.
+QStringList TabChain(QWidget *window)
+{
+    QStringList names;
+    for (QWidget *at = window->nextInFocusChain(); at != window; at = at->nextInFocusChain()) {
+        if (at->focusPolicy() & Qt::TabFocus)
+            names.append(at->objectName());
+    }
+    return names;
+}
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Runs `drive` on the modal window once it is open; whatever happens, the window is closed
+// afterwards so the test never blocks on it.
+void WhenModalOpens(std::function<void(QWidget *)> drive)
+{
+    QTimer::singleShot(0, [drive] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal) {
+            qWarning("no modal window opened");
+            return;
+        }
+        drive(modal);
+        if (modal->isVisible())
+            modal->close();
+    });
+}
+
+void TypeName(FPrbls *window, const QString &name)
+{
+    QLineEdit *idF = Control<QLineEdit>(window, u"IdF"_s);
+    idF->clear();
+    QTest::keyClicks(idF, name);
+}
+
+using Messages = QList<FakeDesktop::Message>;
+
+const QString kSep = QDir::separator();
+
+} // namespace
+
+// Found by argument-dependent lookup for FakeDesktop, which lives in the global namespace.
+static bool operator==(const FakeDesktop::Message &a, const FakeDesktop::Message &b)
+{
+    return a.text == b.text && a.title == b.title;
+}
+
+static char *toString(const FakeDesktop::Message &message)
+{
+    return QTest::toString(u"\""_s + message.text + u"\" / \""_s + message.title + u'"');
+}
+
+Q_DECLARE_METATYPE(Language)
+Q_DECLARE_METATYPE(ProblemWindowMode)
+
+class ProblemsWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void chooserLines_data();
+    void chooserLines();
+    void chooserTitle_data();
+    void chooserTitle();
+    void chooserAnswer_data();
+    void chooserAnswer();
+    void chooseOptionIsModal();
+    void tabOrder();
+
+    void createsMissingFolder();
+    void listsFilesOnly();
+    void windowTitle_data();
+    void windowTitle();
+    void clickPutsName();
+    void doubleClickOpens();
+    void saveAppendsAndTells_data();
+    void saveAppendsAndTells();
+    void refusedNames_data();
+    void refusedNames();
+    void writeFailureAsksAgain();
+    void openMissingFile();
+    void viewerThatCannotStart();
+    void escDoesNothing();
+
+    void saveCommandCancelled();
+    void saveCommandComposesAndSaves();
+    void oneProblemsWindowAtATime();
+
+private:
+    QTemporaryDir *dir = nullptr;
+    QString previousDir;
+    FakeDesktop desktop;
+    ProgramState state;
+};
+
+void ProblemsWindowsTest::init()
+{
+    previousDir = QDir::currentPath();
+    dir = new QTemporaryDir;
+    QVERIFY(dir->isValid());
+    QVERIFY(QDir::setCurrent(dir->path()));
+    desktop = FakeDesktop();
+    state = ProgramState();
+    state.language = Language::Spanish;
+    state.desktop = &desktop;
+    state.problem = {u"Calcular la densidad de un fluido"_s, u"1.00 g/cm³"_s};
+}
+
+void ProblemsWindowsTest::cleanup()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        delete window;
+    QDir::setCurrent(previousDir);
+    delete dir;
+    dir = nullptr;
+}
+
+void ProblemsWindowsTest::chooserLines_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("two options and a final ;")
+        << u"uno;dos;"_s << QStringList{u"uno"_s, u"dos"_s, u""_s};
+    QTest::newRow("no ; at all") << u"M, Vs, Ds / E, Df,,,,"_s
+                                 << QStringList{u"M, Vs, Ds / E, Df,,,,"_s};
+    QTest::newRow("an empty list is one empty line") << QString() << QStringList{QString()};
+    QTest::newRow("only separators") << u";;"_s << QStringList{u""_s, u""_s, u""_s};
+    QTest::newRow("blanks are kept") << u" a ;  b"_s << QStringList{u" a "_s, u"  b"_s};
+    QTest::newRow("order is kept") << u"z;a;m"_s << QStringList{u"z"_s, u"a"_s, u"m"_s};
+}
+
+void ProblemsWindowsTest::chooserLines()
+{
+    QFETCH(QString, options);
+    QFETCH(QStringList, lines);
+
+    FTria chooser;
+    chooser.Prepare(u"Grupos:"_s, u"old;lines;here"_s, Language::Spanish);
+    chooser.Prepare(u"Grupos:"_s, options, Language::Spanish);
+    QCOMPARE(Lines(Control<QListWidget>(&chooser, u"LstOps"_s)), lines);
+}
+
+void ProblemsWindowsTest::chooserTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("no title, Spanish") << QString() << Language::Spanish << u"Elegir opción:"_s;
+    QTest::newRow("no title, Catalan") << QString() << Language::Catalan << u"Tria l'opció:"_s;
+    QTest::newRow("no title, English") << QString() << Language::English << u"Select option:"_s;
+    QTest::newRow("a title, Catalan")
+        << u"Grupos datos/incógnitas:"_s << Language::Catalan << u"Grupos datos/incógnitas:"_s;
+    QTest::newRow("a title, English")
+        << u"Seleccionar incógnita:"_s << Language::English << u"Seleccionar incógnita:"_s;
+}
+
+void ProblemsWindowsTest::chooserTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(Language, language);
+    QFETCH(QString, caption);
+
+    FTria chooser;
+    chooser.Prepare(title, u"a;b"_s, language);
+    QCOMPARE(chooser.windowTitle(), caption);
+}
+
+void ProblemsWindowsTest::chooserAnswer_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("answer");
+
+    QTest::newRow("OK with no line selected") << u"ok"_s << -1 << 0;
+    QTest::newRow("OK on the first line") << u"ok"_s << 0 << 1;
+    QTest::newRow("OK on the empty third line") << u"ok"_s << 2 << 3;
+    QTest::newRow("double-click on the second line") << u"double-click"_s << 1 << 2;
+    QTest::newRow("Esc with a line selected") << u"esc"_s << 1 << 0;
+    QTest::newRow("Escape key with a line selected") << u"escape key"_s << 1 << 0;
+    QTest::newRow("window closed with a line selected") << u"close"_s << 0 << 0;
+}
+
+void ProblemsWindowsTest::chooserAnswer()
+{
+    QFETCH(QString, action);
+    QFETCH(int, line);
+    QFETCH(int, answer);
+
+    FTria chooser;
+    chooser.Prepare(QString(), u"uno;dos;"_s, Language::Spanish);
+    chooser.show();
+    auto *list = Control<QListWidget>(&chooser, u"LstOps"_s);
+    if (action == u"double-click") {
+        DoubleClickLine(list, line);
+    } else {
+        if (line >= 0)
+            ClickLine(list, line);
+        if (action == u"ok")
+            QTest::mouseClick(Control<QPushButton>(&chooser, u"BtOk"_s), Qt::LeftButton);
+        else if (action == u"esc")
+            QTest::mouseClick(Control<QPushButton>(&chooser, u"BtEsc"_s), Qt::LeftButton);
+        else if (action == u"escape key")
+            QTest::keyClick(list, Qt::Key_Escape);
+        else
+            chooser.close();
+    }
+    QVERIFY(!chooser.isVisible());
+    QCOMPARE(chooser.result(), answer);
+}
+
+void ProblemsWindowsTest::chooseOptionIsModal()
+{
+    QString caption;
+    WhenModalOpens([&caption](QWidget *modal) {
+        caption = modal->windowTitle();
+        QCOMPARE(modal->objectName(), u"FTria"_s);
+        DoubleClickLine(Control<QListWidget>(modal, u"LstOps"_s), 1);
+    });
+    QCOMPARE(ChooseOption(nullptr, QString(), u"a;b;c"_s, Language::Catalan), 2);
+    QCOMPARE(caption, u"Tria l'opció:"_s);
+}
+
+void ProblemsWindowsTest::tabOrder()
+{
+    FTria chooser;
+    QCOMPARE(TabChain(&chooser), (QStringList{u"LstOps"_s, u"BtEsc"_s, u"BtOk"_s}));
+    FPrbls window(state);
+    QCOMPARE(TabChain(&window), (QStringList{u"LstPrbls"_s, u"IdF"_s, u"OkF"_s, u"BtEsc"_s}));
+}
+
+void ProblemsWindowsTest::createsMissingFolder()
+{
+    QVERIFY(!QFileInfo::exists(u"Prbls"_s));
+    FPrbls window(state);
+    QVERIFY(QFileInfo(u"Prbls"_s).isDir());
+    QCOMPARE(Control<QListWidget>(&window, u"LstPrbls"_s)->count(), 0);
+}
+
+void ProblemsWindowsTest::listsFilesOnly()
+{
+    QVERIFY(QDir().mkpath(u"Prbls/sub"_s));
+    WriteBytes(u"Prbls/tema1"_s, "x");
+    WriteBytes(u"Prbls/tema2.txt"_s, "");
+    WriteBytes(u"outside"_s, "");
+    FPrbls window(state);
+    QStringList names = Lines(Control<QListWidget>(&window, u"LstPrbls"_s));
+    names.sort();
+    QCOMPARE(names, (QStringList{u"tema1"_s, u"tema2.txt"_s}));
+}
+
+void ProblemsWindowsTest::windowTitle_data()
+{
+    QTest::addColumn<ProblemWindowMode>("mode");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("save, English")
+        << ProblemWindowMode::SaveMode << Language::English << u"Save problem"_s;
+    QTest::newRow("save, Catalan")
+        << ProblemWindowMode::SaveMode << Language::Catalan << u"Guardar problema"_s;
+    QTest::newRow("save, Spanish")
+        << ProblemWindowMode::SaveMode << Language::Spanish << u"Guardar problema"_s;
+    QTest::newRow("open, English")
+        << ProblemWindowMode::OpenMode << Language::English << u"Open file"_s;
+    QTest::newRow("open, Catalan")
+        << ProblemWindowMode::OpenMode << Language::Catalan << u"Obrir..."_s;
+    QTest::newRow("open, Spanish")
+        << ProblemWindowMode::OpenMode << Language::Spanish << u"Abrir..."_s;
+}
+
+void ProblemsWindowsTest::windowTitle()
+{
+    QFETCH(ProblemWindowMode, mode);
+    QFETCH(Language, language);
+    QFETCH(QString, title);
+
+    state.problemWindowMode = mode;
+    state.language = language;
+    FPrbls window(state);
+    QCOMPARE(window.windowTitle(), title);
+}
+
+void ProblemsWindowsTest::clickPutsName()
+{
+    QVERIFY(QDir().mkdir(u"Prbls"_s));
+    WriteBytes(u"Prbls/tema1"_s, "");
+    WriteBytes(u"Prbls/tema2"_s, "");
+    state.problemWindowMode = ProblemWindowMode::SaveMode;
+    FPrbls window(state);
+    window.show();
+    TypeName(&window, u"typed"_s);
+    auto *list = Control<QListWidget>(&window, u"LstPrbls"_s);
+    const int row = list->row(list->findItems(u"tema2"_s, Qt::MatchExactly).value(0));
+    ClickLine(list, row);
+    QCOMPARE(Control<QLineEdit>(&window, u"IdF"_s)->text(), u"tema2"_s);
+    QVERIFY(window.isVisible());
+    QVERIFY(desktop.viewers.isEmpty());
+}
+
+void ProblemsWindowsTest::doubleClickOpens()
+{
+    QVERIFY(QDir().mkdir(u"Prbls"_s));
+    WriteBytes(u"Prbls/tema1"_s, "old");
+    state.problemWindowMode = ProblemWindowMode::OpenMode;
+    FPrbls window(state);
+    window.show();
+    DoubleClickLine(Control<QListWidget>(&window, u"LstPrbls"_s), 0);
+    QCOMPARE(Control<QLineEdit>(&window, u"IdF"_s)->text(), u"tema1"_s);
+    QCOMPARE(desktop.viewers, QStringList{u"Prbls"_s + kSep + u"tema1"_s});
+    QVERIFY(desktop.messages.isEmpty());
+    QVERIFY(!window.isVisible());
+    QCOMPARE(ReadBytes(u"Prbls/tema1"_s), QByteArray("old"));
+}
+
+void ProblemsWindowsTest::saveAppendsAndTells_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("savedTitle");
+
+    QTest::newRow("a new file, Spanish") << Language::Spanish << QByteArray() << u"Guardado"_s;
+    QTest::newRow("a new file, Catalan") << Language::Catalan << QByteArray() << u"Guardat"_s;
+    QTest::newRow("text already there, English")
+        << Language::English << QByteArray("\r\nAnterior\r\n\r\nR: 1\r\n") << u"Saved"_s;
+}
+
+void ProblemsWindowsTest::saveAppendsAndTells()
+{
+    QFETCH(Language, language);
+    QFETCH(QByteArray, before);
+    QFETCH(QString, savedTitle);
+
+    QVERIFY(QDir().mkdir(u"Prbls"_s));
+    if (!before.isEmpty())
+        WriteBytes(u"Prbls/tema3"_s, before);
+    state.language = language;
+    state.problemWindowMode = ProblemWindowMode::SaveMode;
+    FPrbls window(state);
+    window.show();
+    TypeName(&window, u"tema3"_s);
+    QTest::mouseClick(Control<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
+
+    const QString path = u"Prbls"_s + kSep + u"tema3"_s;
+    QCOMPARE(ReadBytes(u"Prbls/tema3"_s),
+             before + "\r\nCalcular la densidad de un fluido\r\n\r\nR: 1.00 g/cm\xB3\r\n");
+    QCOMPARE(desktop.messages, (Messages{{path, savedTitle}}));
+    QCOMPARE(desktop.viewers, QStringList{path});
+    QVERIFY(!window.isVisible());
+}
+
+void ProblemsWindowsTest::refusedNames_data()
+{
+    QTest::addColumn<ProblemWindowMode>("mode");
+    QTest::addColumn<QString>("name");
+
+    const auto save = ProblemWindowMode::SaveMode;
+    QTest::newRow("save: no name") << save << QString();
+    QTest::newRow("save: .") << save << u"."_s;
+    QTest::newRow("save: ..") << save << u".."_s;
+    QTest::newRow("save: up and out") << save << u"../escaped"_s;
+    QTest::newRow("save: a backslash") << save << u"..\\escaped"_s;
+    QTest::newRow("save: a subfolder") << save << u"sub/escaped"_s;
+    QTest::newRow("save: an absolute path")
+        << save << QDir::current().absoluteFilePath(u"escaped"_s);
+    QTest::newRow("open: up and out") << ProblemWindowMode::OpenMode << u"../escaped"_s;
+    QTest::newRow("open: no name") << ProblemWindowMode::OpenMode << QString();
+}
+
+void ProblemsWindowsTest::refusedNames()
+{
+    QFETCH(ProblemWindowMode, mode);
+    QFETCH(QString, name);
+
+    QVERIFY(QDir().mkpath(u"Prbls/sub"_s));
+    state.problemWindowMode = mode;
+    FPrbls window(state);
+    window.show();
+    TypeName(&window, name);
+    QTest::mouseClick(Control<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
+
+    QCOMPARE(desktop.messages, (Messages{{u"Nombre de fichero no válido"_s, u"Error"_s}}));
+    QVERIFY(desktop.viewers.isEmpty());
+    QVERIFY(window.isVisible());
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"Prbls"_s});
+    QCOMPARE(QDir(u"Prbls"_s).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{u"sub"_s});
+    QCOMPARE(QDir(u"Prbls/sub"_s).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+void ProblemsWindowsTest::writeFailureAsksAgain()
+{
+    // A folder where the file would be: the entry cannot be written.
+    QVERIFY(QDir().mkpath(u"Prbls/tema3"_s));
+    state.problemWindowMode = ProblemWindowMode::SaveMode;
+    FPrbls window(state);
+    window.show();
+    TypeName(&window, u"tema3"_s);
+    QTest::mouseClick(Control<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
+
+    const QString failed = u"Prbls"_s + kSep + u"tema3"_s;
+    QCOMPARE(desktop.messages, (Messages{{u"No se puede escribir "_s + failed, u"Error"_s}}));
+    QVERIFY(desktop.viewers.isEmpty());
+    QVERIFY(window.isVisible());
+
+    TypeName(&window, u"tema4"_s);
+    QTest::mouseClick(Control<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
+    const QString saved = u"Prbls"_s + kSep + u"tema4"_s;
+    QCOMPARE(desktop.messages.size(), 2);
+    QCOMPARE(desktop.messages.last(), (FakeDesktop::Message{saved, u"Guardado"_s}));
+    QCOMPARE(desktop.viewers, QStringList{saved});
+    QVERIFY(!window.isVisible());
+}
+
+void ProblemsWindowsTest::openMissingFile()
+{
+    state.problemWindowMode = ProblemWindowMode::OpenMode;
+    FPrbls window(state);
+    window.show();
+    TypeName(&window, u"nadie"_s);
+    QTest::mouseClick(Control<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
+
+    QCOMPARE(desktop.viewers, QStringList{u"Prbls"_s + kSep + u"nadie"_s});
+    QVERIFY(desktop.messages.isEmpty());
+    QVERIFY(!QFileInfo::exists(u"Prbls/nadie"_s));
+    QVERIFY(!window.isVisible());
+}
+
+void ProblemsWindowsTest::viewerThatCannotStart()
+{
+    desktop.startsSucceed = false;
+    state.problemWindowMode = ProblemWindowMode::SaveMode;
+    FPrbls window(state);
+    window.show();
+    TypeName(&window, u"tema5"_s);
+    QTest::mouseClick(Control<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
+
+    const QString path = u"Prbls"_s + kSep + u"tema5"_s;
+    QCOMPARE(desktop.messages,
+             (Messages{{path, u"Guardado"_s}, {u"No se puede abrir "_s + path, u"Error"_s}}));
+    QVERIFY(!ReadBytes(u"Prbls/tema5"_s).isEmpty());
+    QVERIFY(!window.isVisible());
+}
+
+void ProblemsWindowsTest::escDoesNothing()
+{
+    state.problemWindowMode = ProblemWindowMode::SaveMode;
+    FPrbls window(state);
+    window.show();
+    TypeName(&window, u"tema6"_s);
+    QTest::mouseClick(Control<QPushButton>(&window, u"BtEsc"_s), Qt::LeftButton);
+
+    QVERIFY(!window.isVisible());
+    QVERIFY(desktop.messages.isEmpty());
+    QVERIFY(desktop.viewers.isEmpty());
+    QVERIFY(!QFileInfo::exists(u"Prbls/tema6"_s));
+}
+
+void ProblemsWindowsTest::saveCommandCancelled()
+{
+    QWidget owner;
+    ProblemCommands commands(state, &owner);
+    const Problem before = state.problem;
+    int asked = 0;
+    QVERIFY(
+        !commands.SaveProblemCommand(0.5, 1.0, 0, {}, [&asked](const QString &, const QString &) {
+            ++asked;
+            return 0;
+        }));
+    QCOMPARE(asked, 1);
+    QVERIFY(!commands.ProblemsWindow());
+    QVERIFY(owner.findChildren<FPrbls *>().isEmpty());
+    QCOMPARE(state.problem.Statement, before.Statement);
+    QCOMPARE(state.problem.Solution, before.Solution);
+    QCOMPARE(state.problemWindowMode, ProblemWindowMode::OpenMode);
+}
+
+void ProblemsWindowsTest::saveCommandComposesAndSaves()
+{
+    QWidget owner;
+    ProblemCommands commands(state, &owner);
+    ValueTexts texts;
+    texts.Ds = u"0.50"_s;
+    texts.Df = u"1.00"_s;
+    texts.pct = u"50"_s;
+
+    QString title;
+    WhenModalOpens([&title](QWidget *modal) {
+        title = modal->windowTitle();
+        auto *window = qobject_cast<FPrbls *>(modal);
+        QVERIFY(window);
+        TypeName(window, u"tema7"_s);
+        QTest::mouseClick(Control<QPushButton>(window, u"OkF"_s), Qt::LeftButton);
+    });
+    QVERIFY(commands.SaveProblemCommand(0.5, 1.0, 0, texts,
+                                        [](const QString &, const QString &) { return 2; }));
+
+    QCOMPARE(title, u"Guardar problema"_s);
+    QCOMPARE(state.problemWindowMode, ProblemWindowMode::SaveMode);
+    QCOMPARE(
+        ReadBytes(u"Prbls/tema7"_s),
+        QByteArray("\r\nCalcular la densidad de un s\xF3lido que se sumerge un 50 % en un fluido"
+                   " de densidad 1.00 g/cm\xB3\r\n\r\nR: 0.50 g/cm\xB3\r\n"));
+    const QString path = u"Prbls"_s + kSep + u"tema7"_s;
+    QCOMPARE(desktop.messages, (Messages{{path, u"Guardado"_s}}));
+    QCOMPARE(desktop.viewers, QStringList{path});
+}
+
+void ProblemsWindowsTest::oneProblemsWindowAtATime()
+{
+    QWidget owner;
+    ProblemCommands commands(state, &owner);
+
+    QPointer<FPrbls> first = commands.OpenProblemCommand();
+    QVERIFY(first && first->isVisible());
+    QCOMPARE(first->Mode(), ProblemWindowMode::OpenMode);
+    QCOMPARE(commands.ProblemsWindow(), first.data());
+
+    QPointer<FPrbls> second = commands.OpenProblemCommand();
+    QVERIFY(second && second->isVisible());
+    QCOMPARE(commands.ProblemsWindow(), second.data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first);
+
+    // "Guardar problema" while the open-mode window is up: that one goes before the new one shows.
+    bool openOneGone = false;
+    WhenModalOpens([&](QWidget *modal) {
+        openOneGone = !second || !second->isVisible();
+        modal->close();
+    });
+    QVERIFY(commands.SaveProblemCommand(0.5, 1.0, 0, {},
+                                        [](const QString &, const QString &) { return 1; }));
+    QVERIFY(openOneGone);
+
+    QPointer<FPrbls> third = commands.OpenProblemCommand();
+    commands.CloseProblemsWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!third);
+    QVERIFY(!commands.ProblemsWindow());
+}
+
+QTEST_MAIN(ProblemsWindowsTest)
+#include "problems_windows_test.moc"
