@@ -246,12 +246,15 @@ void FTools::Refuse(const QString &text)
 FTools *OpenToolsEditor(QWidget *owner, ProgramState &state)
 {
     static QPointer<FTools> open;
-    if (!open)
-        open = new FTools(state, owner);
+    if (open) {
+        open->SetToolsMenuOwner(owner);
+        open->raise();
+        open->activateWindow();
+        return open.data();
+    }
+    open = new FTools(state, owner);
     open->SetToolsMenuOwner(owner);
     open->show();
-    open->raise();
-    open->activateWindow();
     return open.data();
 }
 
