@@ -1,0 +1,240 @@
+#include "app/state/program_state.h"
+#include "docgen/ico_writer.h"
+#include "windows/about_window.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace taluv;
+
+namespace {
+
+const QString kDescription =
+    QString::fromUtf8("Estudio de la inmersión de un sólido en un fluido según el principio de "
+                      "Arquímedes");
+
+template <typename T> T *Child(QWidget *window, const char *name)
+{
+    T *child = window->findChild<T *>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("the About window has no control %s", name);
+    return child;
+}
+
+ProgramState StateIn(Language language)
+{
+    ProgramState state;
+    state.language = language;
+    state.appDescription = kDescription;
+    return state;
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QImage Square(int side, QColor color)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(color);
+    return image;
+}
+
+QByteArray PngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+class AboutWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        // A fresh working folder for every case: no file of one case is seen by the next.
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        QVERIFY(QDir::setCurrent(dir->path()));
+        QVERIFY(QDir().mkpath(QStringLiteral("Im")));
+    }
+    void cleanup() { delete about.data(); }
+
+    void captionFollowsTheLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("English") << Language::English << QStringLiteral("About TALUV V1.0");
+        QTest::newRow("Catalan") << Language::Catalan << QStringLiteral("Quant a TALUV V1.0");
+        QTest::newRow("Spanish") << Language::Spanish << QStringLiteral("Sobre TALUV V1.0");
+    }
+    void captionFollowsTheLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, caption);
+        about = ShowAbout(StateIn(language), QStringLiteral("Im/Taluv.ico"), QStringLiteral("1.0"),
+                          QStringLiteral("2016"), nullptr);
+        QCOMPARE(about->windowTitle(), caption);
+        // The description and the window's texts are Spanish in every language.
+        QCOMPARE(Child<QLabel>(about, "Descr")->text(), kDescription);
+    }
+
+    void fillsTitleVersionAndYear()
+    {
+        about = ShowAbout(StateIn(Language::Spanish), QString(), QStringLiteral("1.0"),
+                          QStringLiteral("2016"), nullptr);
+        QCOMPARE(Child<QLabel>(about, "Titol")->text(), QStringLiteral("TALUV"));
+        // The version text keeps its leading blank.
+        QCOMPARE(Child<QLabel>(about, "EtVers")->text(), QStringLiteral(" V1.0"));
+        QCOMPARE(Child<QLabel>(about, "EtAny")->text(), QStringLiteral("2016"));
+        QCOMPARE(about->PicturePath(), QString());
+    }
+
+    void linesOfTheBuildSettings()
+    {
+        about = ShowAbout(StateIn(Language::Spanish), QString(), QStringLiteral("1.0"),
+                          QStringLiteral("2016"), nullptr);
+        QCOMPARE(Child<QLabel>(about, "Label1")->text(),
+                 QString::fromUtf8(TALUV_AUTHOR) + QStringLiteral(" -"));
+        QCOMPARE(Child<QLabel>(about, "EtMail")->text(),
+                 QStringLiteral("mail: ") + QString::fromUtf8(TALUV_MAIL));
+        QCOMPARE(Child<QLabel>(about, "EtWeb")->text(),
+                 QStringLiteral("web: ") + QString::fromUtf8(TALUV_WEB));
+        // The year stands right after the author's line, on the same line.
+        auto *author = Child<QLabel>(about, "Label1");
+        auto *year = Child<QLabel>(about, "EtAny");
+        QCOMPARE(year->y(), author->y());
+        QVERIFY(year->x() >= author->geometry().right());
+    }
+
+    void everyTextFitsItsPlace()
+    {
+        about = ShowAbout(StateIn(Language::Spanish), QString(), QStringLiteral("1.0"),
+                          QStringLiteral("2016"), nullptr);
+        auto *frame = Child<QFrame>(about, "PNom");
+        QVERIFY(about->rect().contains(frame->geometry()));
+        for (const char *name : {"Label1", "EtAny", "EtMail", "EtWeb"}) {
+            auto *label = Child<QLabel>(about, name);
+            QVERIFY2(frame->rect().contains(label->geometry()), name);
+            QVERIFY2(label->width() >= label->sizeHint().width(), name);
+        }
+        for (const char *name : {"Titol", "EtVers", "Descr"}) {
+            auto *label = Child<QLabel>(about, name);
+            QVERIFY2(about->rect().contains(label->geometry()), name);
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), name);
+        }
+        // The title is centred in a box that reaches under the version: its text must not.
+        auto *title = Child<QLabel>(about, "Titol");
+        QRect titleText(QPoint(), title->sizeHint());
+        titleText.moveCenter(title->geometry().center());
+        QVERIFY(!titleText.intersects(Child<QLabel>(about, "EtVers")->geometry()));
+    }
+
+    void pictureOrCentredNames_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("bytes"); // written at the path first, unless null
+        QTest::addColumn<bool>("shown");
+        const QByteArray icon = EncodeIco({Square(16, Qt::red), Square(48, Qt::blue)});
+        QTest::newRow("an icon file") << QStringLiteral("Im/Taluv.ico") << icon << true;
+        QTest::newRow("a PNG picture")
+            << QStringLiteral("Im/picture.png") << PngBytes(Square(32, Qt::green)) << true;
+        QTest::newRow("empty path") << QString() << QByteArray() << false;
+        QTest::newRow("no file at the path")
+            << QStringLiteral("Im/Taluv.ico") << QByteArray() << false;
+        QTest::newRow("a folder at the path") << QStringLiteral("Im") << QByteArray() << false;
+        QTest::newRow("a file that is not a picture")
+            << QStringLiteral("Im/Taluv.ico") << QByteArray("not a picture\r\n") << false;
+        QTest::newRow("an empty file") << QStringLiteral("Im/Taluv.ico") << QByteArray("") << false;
+        QTest::newRow("a cut icon file")
+            << QStringLiteral("Im/Taluv.ico") << icon.left(30) << false;
+    }
+    void pictureOrCentredNames()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, shown);
+        if (!bytes.isNull())
+            WriteBytes(path, bytes);
+        about = ShowAbout(StateIn(Language::Spanish), path, QStringLiteral("1.0"),
+                          QStringLiteral("2016"), nullptr);
+        QVERIFY(about->isVisible());
+        QCOMPARE(about->PicturePath(), path);
+        auto *picture = Child<QLabel>(about, "Im");
+        auto *frame = Child<QFrame>(about, "PNom");
+        QCOMPARE(!picture->pixmap().isNull(), shown);
+        if (shown) {
+            // The names stand beside the picture, clear of it.
+            QVERIFY(frame->x() >= picture->geometry().right());
+            QVERIFY(picture->hasScaledContents());
+        } else {
+            QCOMPARE(frame->x(), (about->width() - frame->width()) / 2);
+        }
+    }
+
+    void largestPictureOfAnIconIsShown()
+    {
+        WriteBytes(QStringLiteral("Im/Taluv.ico"),
+                   EncodeIco({Square(16, Qt::red), Square(48, Qt::blue), Square(32, Qt::green)}));
+        const QImage picture = LoadAboutPicture(QStringLiteral("Im/Taluv.ico"));
+        QCOMPARE(picture.size(), QSize(48, 48));
+        QCOMPARE(picture.pixelColor(20, 20), QColor(Qt::blue));
+    }
+
+    void okClosesAndFreesTheWindow()
+    {
+        about = ShowAbout(StateIn(Language::Spanish), QString(), QStringLiteral("1.0"),
+                          QStringLiteral("2016"), nullptr);
+        QCOMPARE(about->windowModality(), Qt::NonModal);
+        QTest::mouseClick(Child<QPushButton>(about, "BtOk"), Qt::LeftButton);
+        QVERIFY(!about->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(about.isNull());
+    }
+
+    void closingTheOwnerClosesIt()
+    {
+        auto *owner = new QWidget;
+        owner->show();
+        about = ShowAbout(StateIn(Language::Spanish), QString(), QStringLiteral("1.0"),
+                          QStringLiteral("2016"), owner);
+        QVERIFY(about->isWindow());
+        delete owner;
+        QVERIFY(about.isNull());
+    }
+
+    void fixedDialogOfItsDesignedSize()
+    {
+        about = ShowAbout(StateIn(Language::Spanish), QString(), QStringLiteral("1.0"),
+                          QStringLiteral("2016"), nullptr);
+        QCOMPARE(about->size(), QSize(5190 / 15, 3615 / 15));
+        QCOMPARE(about->minimumSize(), about->maximumSize());
+        QVERIFY(!(about->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(about->palette().color(QPalette::Window), QColor(0xFD, 0xFD, 0xEE));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    QPointer<Fabout> about;
+};
+
+QTEST_MAIN(AboutWindowTest)
+#include "about_window_test.moc"
