@@ -243,6 +243,7 @@ void ProblemsWindowsTest::chooserAnswer_data()
     QTest::newRow("OK on the first line") << u"ok"_s << 0 << 1;
     QTest::newRow("OK on the empty third line") << u"ok"_s << 2 << 3;
     QTest::newRow("double-click on the second line") << u"double-click"_s << 1 << 2;
+    QTest::newRow("Enter on the second line") << u"enter key"_s << 1 << 2;
     QTest::newRow("Esc with a line selected") << u"esc"_s << 1 << 0;
     QTest::newRow("Escape key with a line selected") << u"escape key"_s << 1 << 0;
     QTest::newRow("window closed with a line selected") << u"close"_s << 0 << 0;
@@ -267,6 +268,8 @@ void ProblemsWindowsTest::chooserAnswer()
             QTest::mouseClick(Control<QPushButton>(&chooser, u"BtOk"_s), Qt::LeftButton);
         else if (action == u"esc")
             QTest::mouseClick(Control<QPushButton>(&chooser, u"BtEsc"_s), Qt::LeftButton);
+        else if (action == u"enter key")
+            QTest::keyClick(list, Qt::Key_Return);
         else if (action == u"escape key")
             QTest::keyClick(list, Qt::Key_Escape);
         else
