@@ -77,7 +77,13 @@ void FTools::BuildLayout()
     lst = new QListWidget(this);
     lst->setObjectName(QStringLiteral("Lst"));
     lst->setGeometry(TwipsRect(135, 300, 2145, 2370));
-    connect(lst, &QListWidget::currentRowChanged, this, &FTools::ShowTool);
+    // A title counts as chosen when it is selected: the list also makes its first row current,
+    // unselected, when it takes the focus, and that must not put a tool into the fields.
+    connect(lst, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> chosen = lst->selectedItems();
+        if (!chosen.isEmpty())
+            ShowTool(lst->row(chosen.first()));
+    });
 
     btNou = MakeButton("BtNou", QStringLiteral("+"), TwipsRect(2325, 345, 345, 270), this);
     btBrr = MakeButton("BtBrr", QStringLiteral("-"), TwipsRect(2340, 720, 345, 255), this);

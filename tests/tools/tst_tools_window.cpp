@@ -365,6 +365,20 @@ private slots:
         QCOMPARE(tools->focusWidget(), Ed(tools, 0));
     }
 
+    void focusOnTheListChoosesNoTool()
+    {
+        WriteBytes("Tools.rel", ToolsBytes({"A", "a", "", "", "B", "b", "", ""}));
+        FTools *tools = OpenToolsEditor(nullptr, state);
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(Child<QListWidget>(tools, "Lst"), &focusIn);
+        QCOMPARE(state.selectedTool, 0);
+        QCOMPARE(FieldTexts(tools), (QStringList{"", "", "", ""}));
+
+        QTest::keyClick(Child<QListWidget>(tools, "Lst"), Qt::Key_Down);
+        QVERIFY(state.selectedTool > 0);
+        QCOMPARE(Ed(tools, 0)->text(), state.tools.entries[state.selectedTool].Title);
+    }
+
     void escKeepsTheEditsInMemoryOnly()
     {
         const QByteArray file = ToolsBytes({"A", "a.exe", "", ""});
