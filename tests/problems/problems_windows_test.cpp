@@ -144,6 +144,7 @@ private slots:
     void refusedNames_data();
     void refusedNames();
     void writeFailureAsksAgain();
+    void folderNameTakenByFile();
     void openMissingFile();
     void viewerThatCannotStart();
     void escDoesNothing();
@@ -481,6 +482,23 @@ void ProblemsWindowsTest::writeFailureAsksAgain()
     QCOMPARE(desktop.messages.last(), (FakeDesktop::Message{saved, u"Guardado"_s}));
     QCOMPARE(desktop.viewers, QStringList{saved});
     QVERIFY(!window.isVisible());
+}
+
+void ProblemsWindowsTest::folderNameTakenByFile()
+{
+    WriteBytes(u"Prbls"_s, "not a folder");
+    state.problemWindowMode = ProblemWindowMode::SaveMode;
+    FPrbls window(state);
+    window.show();
+    QCOMPARE(Control<QListWidget>(&window, u"LstPrbls"_s)->count(), 0);
+    TypeName(&window, u"tema3"_s);
+    QTest::mouseClick(Control<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
+
+    QCOMPARE(desktop.messages,
+             (Messages{{u"No se puede escribir Prbls"_s + kSep + u"tema3"_s, u"Error"_s}}));
+    QVERIFY(desktop.viewers.isEmpty());
+    QVERIFY(window.isVisible());
+    QCOMPARE(ReadBytes(u"Prbls"_s), QByteArray("not a folder"));
 }
 
 void ProblemsWindowsTest::openMissingFile()
