@@ -1,13 +1,19 @@
+#include "app/main_window.h"
+#include "platform/desktop.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("Form1"));
-    window.setWindowTitle(QString::fromUtf8("TALUV: Inmersión de un sólido en un fluido  "));
-    window.resize(505, 429);
-    window.show();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/taluv.svg")));
+
+    taluv::ProgramState state;
+    state.commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+    state.desktop = &taluv::RealDesktop();
+
+    taluv::Form1 form1(state);
+    form1.show();
     return app.exec();
 }

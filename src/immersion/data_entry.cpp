@@ -5,7 +5,7 @@
 
 namespace taluv {
 
-std::optional<FieldWrite> CompleteVolume(Study &study, const SolidTexts &texts)
+std::optional<FieldWrite> CompleteVolume(Study &study, const SolidFieldTexts &texts)
 {
     if (!ReadNumber(texts.mass, study.M) || !ReadNumber(texts.density, study.Ds))
         return std::nullopt;
@@ -15,7 +15,7 @@ std::optional<FieldWrite> CompleteVolume(Study &study, const SolidTexts &texts)
                       FormatNumber(study.M / study.Ds, QStringLiteral("###.##"))};
 }
 
-std::optional<FieldWrite> CompleteDensity(Study &study, const SolidTexts &texts)
+std::optional<FieldWrite> CompleteDensity(Study &study, const SolidFieldTexts &texts)
 {
     if (!ReadNumber(texts.mass, study.M) || !ReadNumber(texts.volume, study.V))
         return std::nullopt;
@@ -25,7 +25,7 @@ std::optional<FieldWrite> CompleteDensity(Study &study, const SolidTexts &texts)
                       FormatNumber(study.M / study.V, QStringLiteral("#0.00"))};
 }
 
-std::optional<FieldWrite> CompleteMass(Study &study, const SolidTexts &texts)
+std::optional<FieldWrite> CompleteMass(Study &study, const SolidFieldTexts &texts)
 {
     if (!ReadNumber(texts.volume, study.V) || !ReadNumber(texts.density, study.Ds))
         return std::nullopt;
@@ -35,7 +35,7 @@ std::optional<FieldWrite> CompleteMass(Study &study, const SolidTexts &texts)
 }
 
 std::optional<FieldWrite> CompleteOnEnter(Study &study, SolidField pressedIn,
-                                          const SolidTexts &texts)
+                                          const SolidFieldTexts &texts)
 {
     switch (pressedIn) {
     case SolidField::Mass:

@@ -16,7 +16,7 @@ enum class SolidField
     Volume
 }; // IdM, IdDs, IdV
 
-struct SolidTexts
+struct SolidFieldTexts
 {
     QString mass;
     QString density;
@@ -32,12 +32,12 @@ struct FieldWrite
 
 // Each completion reads its two fields into the study's quantities and stops, writing nothing,
 // at the first that does not read or when its divisor is not positive.
-std::optional<FieldWrite> CompleteVolume(Study &study, const SolidTexts &texts);  // V = M / Ds
-std::optional<FieldWrite> CompleteDensity(Study &study, const SolidTexts &texts); // Ds = M / V
-std::optional<FieldWrite> CompleteMass(Study &study, const SolidTexts &texts);    // M = V * Ds
+std::optional<FieldWrite> CompleteVolume(Study &study, const SolidFieldTexts &texts);  // V = M / Ds
+std::optional<FieldWrite> CompleteDensity(Study &study, const SolidFieldTexts &texts); // Ds = M / V
+std::optional<FieldWrite> CompleteMass(Study &study, const SolidFieldTexts &texts);    // M = V * Ds
 
 // Enter pressed in one of the solid's fields: completes a third quantity from two others.
 std::optional<FieldWrite> CompleteOnEnter(Study &study, SolidField pressedIn,
-                                          const SolidTexts &texts);
+                                          const SolidFieldTexts &texts);
 
 } // namespace taluv

@@ -87,7 +87,7 @@ void DataEntryTest::enterCompletes()
     QFETCH(QString, text);
 
     Study study;
-    const auto write = CompleteOnEnter(study, pressedIn, SolidTexts{mass, density, volume});
+    const auto write = CompleteOnEnter(study, pressedIn, SolidFieldTexts{mass, density, volume});
     if (written < 0) {
         QVERIFY(!write);
         return;

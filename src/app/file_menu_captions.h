@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/state/language.h"
+
+class QWidget;
+
+namespace taluv {
+
+// Sets the captions of the File menu (OpFtx, OpGrd, OpObr, OpSurt: actions below the window)
+// from the row of the given language.
+void SetFileMenuCaptions(QWidget &mainWindow, Language language);
+
+} // namespace taluv

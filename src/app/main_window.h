@@ -1,0 +1,152 @@
+#pragma once
+
+#include "app/state/program_state.h"
+#include "immersion/motion.h"
+#include "immersion/study.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QRandomGenerator>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace taluv {
+
+class CaptionFrame;
+class PictureButton;
+
+// The secondary windows the main window closes, in this order, when it closes itself.
+enum class Secondary
+{
+    Problems,
+    Theory,
+    Densities,
+    Tools,
+    About
+};
+
+// The main window: the sketch with its motion, the data frame, the results frame, the menus and
+// the description line.
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(ProgramState &state, QWidget *parent = nullptr);
+
+    // A secondary window open now (created when shown); it is closed before the main window.
+    // A later registration of the same kind replaces the earlier one.
+    void RegisterWindow(Secondary which, QWidget *window);
+
+    // Runs just before "Salir" ends the program (the density window's saving goes here).
+    void SetBeforeExit(std::function<void()> hook) { beforeExit = std::move(hook); }
+
+    // A material chosen in the density window: kind 0 solid, 1 fluid. With an empty name or
+    // density nothing changes; otherwise the density goes into IdDs or IdDl, then the name.
+    void TransferDensity(int kind, const QString &name, const QString &density);
+
+    // The click on "ok", and the two routines it runs, applied to the window.
+    void AcceptData();
+    void ComputeStudy();
+    void ShowResults();
+
+    // One tick of the timer Crono (tests step the motion with it).
+    void MotionTick();
+
+    // The study as last computed, for the exercises (M, Ds, Df and the value texts).
+    const Study &CurrentStudy() const { return study; }
+    const ValueTexts &CurrentValueTexts() const { return study.texts; }
+    const Motion &CurrentMotion() const { return motion; }
+
+    // The tool items ITool1 to ITool12 (index 0 is ITool1) and the Tools menu.
+    std::array<QAction *, MaxTools> ToolItems() const { return toolItems; }
+    QMenu *ToolsMenu() const { return toolsMenu; }
+
+    // The generator of the die, seeded from the clock at start-up.
+    QRandomGenerator &Generator() { return generator; }
+    ProgramState &State() { return state; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void OnOpGrd();
+    void OnOpObr();
+    void OnOpSurt();
+    void OnOpEdTools();
+    void OnITool(int number);
+    void OnOpHlp();
+    void OnOpDens();
+    void OnOpTeo();
+    void OnOpSobre();
+    void OnDau();
+    void OnUp();
+    void OnDwn();
+    void OnPara();
+    void OnBtRst();
+    void OnEnterIn(int field);
+
+private:
+    void BuildMenus();
+    void BuildSketch(QWidget *central);
+    void BuildDataFrame(QWidget *central);
+    void BuildResultsFrame(QWidget *central);
+    void BuildFoot(QWidget *central);
+    void Describe(QWidget *control, const QString &text);
+    void ApplyResults(const ResultsView &view);
+    void PlaceSolid();
+    void FollowTimer();
+    Desktop &TheDesktop() const;
+
+    ProgramState &state;
+    Study study;
+    Motion motion;
+    QRandomGenerator generator;
+    std::function<void()> beforeExit;
+    std::array<QPointer<QWidget>, 5> secondary;
+    QHash<QObject *, QString> descriptions;
+
+    QTimer *crono = nullptr;
+    QMenu *toolsMenu = nullptr;
+    std::array<QAction *, MaxTools> toolItems{};
+    QAction *opGrd = nullptr;
+
+    QWidget *backgroundArea = nullptr;
+    CaptionFrame *pDades = nullptr;
+    CaptionFrame *frame1 = nullptr;
+    QLabel *etDscr = nullptr;
+    QWidget *suro = nullptr;
+    QWidget *imWL = nullptr;
+    QLineEdit *idM = nullptr;
+    QLineEdit *idDs = nullptr;
+    QLineEdit *idV = nullptr;
+    QLineEdit *idDl = nullptr;
+    std::array<QLabel *, 2> idMat{};
+    QLineEdit *idIm = nullptr;
+    QLineEdit *idW = nullptr;
+    QLineEdit *idEx = nullptr;
+    QLineEdit *idVs = nullptr;
+    QLineEdit *idpc = nullptr;
+    QLineEdit *idWa = nullptr;
+    QLineEdit *idg = nullptr;
+    QLabel *etC = nullptr;
+    QLabel *etKe = nullptr;
+    QLabel *etEW = nullptr;
+    QWidget *imVs = nullptr;
+    QLabel *etVs = nullptr;
+    QLabel *etcm3 = nullptr;
+    QLabel *etWa = nullptr;
+    QLabel *etg = nullptr;
+};
+
+} // namespace taluv
