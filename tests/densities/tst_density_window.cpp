@@ -1,0 +1,670 @@
+#include "densities/density_window.h"
+#include "densities/simple_combo.h"
+#include "fake_desktop.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QEnterEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using taluv::FDens;
+using taluv::SimpleCombo;
+
+namespace {
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+struct Transferred
+{
+    int kind;
+    QString name;
+    QString density;
+};
+
+// Types text one character at a time, as a keyboard would, whatever the characters.
+void Type(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &release);
+    }
+}
+
+const QByteArray kMetals = "Acero\r\n7.86\r\nBronce\r\n8.8\r\nCobre\r\n8.96\r\n";
+
+} // namespace
+
+class TestDensityWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowLayout();
+    void missingFluidsFile();
+    void bothFilesMissing();
+    void emptyRecordSurvivesSaveAndLoad();
+    void commaKeptAndTransferred();
+    void firstLetterJump_data();
+    void firstLetterJump();
+    void caretMovedAfterJumpEditsTheRecord();
+    void replaceOrAppend_data();
+    void replaceOrAppend();
+    void eraseRecord();
+    void sortCaseAndAmpersand();
+    void doubleClickTransfersAndStaysOpen();
+    void transferNeedsNameAndDensity_data();
+    void transferNeedsNameAndDensity();
+    void arrowKeysSelect();
+    void statusLine_data();
+    void statusLine();
+    void focusOnNamesAnnouncesEditing();
+    void showingAgainDoesNotReload();
+    void saveModifiedTablesBeforeExit();
+    void failedSaveKeepsWindowOpen();
+    void fileEndingAfterName();
+    void refusesCharactersOutsideCodePage_data();
+    void refusesCharactersOutsideCodePage();
+    void refusesPasteOutsideCodePage();
+
+private:
+    FDens *Open();
+    SimpleCombo *Combo(const QString &name) const;
+    QLineEdit *Edit(const QString &name) const { return Combo(name)->LineEdit(); }
+    QListView *List(const QString &name) const { return Combo(name)->ListView(); }
+    template <typename T> T *Child(const QString &name) const;
+    void ClickRow(const QString &list, int row, bool twice = false);
+    QStringList Entries(const QString &list) const;
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<FakeDesktop> desktop;
+    QPointer<FDens> window;
+    QList<Transferred> transfers;
+};
+
+void TestDensityWindow::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    QVERIFY(QDir::setCurrent(dir->path()));
+    desktop = std::make_unique<FakeDesktop>();
+    transfers.clear();
+}
+
+void TestDensityWindow::cleanup()
+{
+    delete window;
+    desktop.reset();
+}
+
+FDens *TestDensityWindow::Open()
+{
+    window = new FDens(*desktop, [this](int kind, const QString &name, const QString &density) {
+        transfers.append({kind, name, density});
+    });
+    window->show();
+    return window;
+}
+
+SimpleCombo *TestDensityWindow::Combo(const QString &name) const
+{
+    auto *combo = window->findChild<SimpleCombo *>(name);
+    if (!combo)
+        qFatal("no list named %s", qPrintable(name));
+    return combo;
+}
+
+template <typename T> T *TestDensityWindow::Child(const QString &name) const
+{
+    T *child = window->findChild<T *>(name);
+    if (!child)
+        qFatal("no control named %s", qPrintable(name));
+    return child;
+}
+
+void TestDensityWindow::ClickRow(const QString &list, int row, bool twice)
+{
+    QListView *view = List(list);
+    const QModelIndex at = view->model()->index(row, view->modelColumn());
+    view->scrollTo(at);
+    const QPoint centre = view->visualRect(at).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+    if (twice) {
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, centre);
+    }
+}
+
+QStringList TestDensityWindow::Entries(const QString &list) const
+{
+    QListView *view = List(list);
+    QStringList texts;
+    for (int r = 0; r < view->model()->rowCount(); ++r)
+        texts.append(view->model()->index(r, view->modelColumn()).data().toString());
+    return texts;
+}
+
+void TestDensityWindow::windowLayout()
+{
+    WriteBytes("Solids.txt", kMetals);
+    WriteBytes("Fluids.txt", "Agua\r\n1\r\n");
+    Open();
+    QCOMPARE(window->objectName(), QString("FDens"));
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("Densidades de sólidos y fluídos"));
+    QCOMPARE(window->size(), QSize(405, 193));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!window->windowIcon().isNull());
+    QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(Child<QGroupBox>("PMat0")->title(), QString::fromUtf8("Sólidos"));
+    QCOMPARE(Child<QGroupBox>("PMat1")->title(), QString::fromUtf8("Fluídos"));
+    for (const char *k : {"0", "1"}) {
+        const QString i = QString::fromLatin1(k);
+        QVERIFY(!Child<QPushButton>("BtBrr" + i)->isEnabled());
+        QCOMPARE(Child<QPushButton>("BtBrr" + i)->text(), QString("-"));
+        QCOMPARE(Child<QPushButton>("BtNou" + i)->text(), QString("+"));
+        for (const char *b : {"BtVes", "BtOrd", "BtOk"}) {
+            auto *button = Child<QToolButton>(QString::fromLatin1(b) + i);
+            QVERIFY2(!button->icon().isNull(), b);
+            QCOMPARE(button->size(), QSize(25, 16));
+        }
+        QCOMPARE(window->EditRow(i.toInt()), 0);
+    }
+    QVERIFY(!Child<QToolButton>("BtSurt")->icon().isNull());
+    QCOMPARE(Entries("LstMats0"), (QStringList{"Acero", "Bronce", "Cobre"}));
+    QCOMPARE(Entries("LstD0"), (QStringList{"7.86", "8.8", "8.96"}));
+    QCOMPARE(Entries("LstMats1"), QStringList{"Agua"});
+    QVERIFY(List("LstMats0")->uniformItemSizes());
+    QVERIFY(desktop->messages.isEmpty());
+
+    // Centred, then 2000 twips to the right; 4000 up only as far as the screen's top allows.
+    const QRect screen = window->screen()->availableGeometry();
+    QCOMPARE(window->x(), (window->screen()->geometry().width() - window->width()) / 2 + 133);
+    QVERIFY(window->y() >= screen.top());
+}
+
+void TestDensityWindow::missingFluidsFile()
+{
+    WriteBytes("Solids.txt", kMetals);
+    Open();
+    QCOMPARE(desktop->messages.size(), 1);
+    QCOMPARE(desktop->messages.first().text, QString("Fluids.txt"));
+    QCOMPARE(desktop->messages.first().title, QString("No encontrado"));
+    QCOMPARE(Entries("LstMats1"), QStringList{});
+    QCOMPARE(Entries("LstD1"), QStringList{});
+    QCOMPARE(Entries("LstMats0").size(), 3);
+    QVERIFY(window->close());
+    QVERIFY(!QFileInfo::exists("Fluids.txt"));
+    QCOMPARE(ReadBytes("Solids.txt"), kMetals);
+
+    Open();
+    QTest::keyClicks(Edit("LstMats1"), "Agua");
+    QTest::keyClicks(Edit("LstD1"), "1");
+    QTest::mouseClick(Child<QToolButton>("BtOk1"), Qt::LeftButton);
+    QVERIFY(window->close());
+    QCOMPARE(ReadBytes("Fluids.txt"), QByteArray("Agua\r\n1\r\n"));
+    QCOMPARE(ReadBytes("Solids.txt"), kMetals);
+}
+
+void TestDensityWindow::bothFilesMissing()
+{
+    Open();
+    QCOMPARE(desktop->messages.size(), 2);
+    QCOMPARE(desktop->messages.at(0).text, QString("Solids.txt"));
+    QCOMPARE(desktop->messages.at(1).text, QString("Fluids.txt"));
+    QVERIFY(window->close());
+    QVERIFY(QDir().entryList(QDir::Files).isEmpty());
+}
+
+void TestDensityWindow::emptyRecordSurvivesSaveAndLoad()
+{
+    WriteBytes("Solids.txt", "Acero\r\n7.86\r\n");
+    Open();
+    QTest::mouseClick(Child<QToolButton>("BtOk0"), Qt::LeftButton);
+    QCOMPARE(Entries("LstMats0"), (QStringList{"Acero", ""}));
+    QVERIFY(window->close());
+    QCOMPARE(ReadBytes("Solids.txt"), QByteArray("Acero\r\n7.86\r\n\r\n\r\n"));
+
+    Open();
+    QCOMPARE(Entries("LstMats0"), (QStringList{"Acero", ""}));
+    QCOMPARE(Entries("LstD0"), (QStringList{"7.86", ""}));
+}
+
+void TestDensityWindow::commaKeptAndTransferred()
+{
+    WriteBytes("Fluids.txt", "Agua\r\n1\r\n");
+    Open();
+    QTest::keyClicks(Edit("LstMats1"), "Aceite");
+    QTest::keyClicks(Edit("LstD1"), "0,92");
+    QTest::keyClick(Edit("LstD1"), Qt::Key_Return);
+    QCOMPARE(Entries("LstD1"), (QStringList{"1", "0,92"}));
+    ClickRow("LstMats1", 1);
+    QCOMPARE(Edit("LstD1")->text(), QString("0,92"));
+    QTest::mouseClick(Child<QToolButton>("BtVes1"), Qt::LeftButton);
+    QCOMPARE(transfers.size(), 1);
+    QCOMPARE(transfers.first().kind, 1);
+    QCOMPARE(transfers.first().name, QString("Aceite"));
+    QCOMPARE(transfers.first().density, QString("0,92"));
+    QVERIFY(window->close());
+    QCOMPARE(ReadBytes("Fluids.txt"), QByteArray("Agua\r\n1\r\nAceite\r\n0,92\r\n"));
+}
+
+void TestDensityWindow::firstLetterJump_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("editRow");
+    QTest::addColumn<QString>("nameLine");
+    QTest::addColumn<QString>("densityLine");
+    QTest::newRow("b selects Bronce") << "b" << 2 << "Bronce"
+                                      << "8.8";
+    QTest::newRow("upper case too") << "C" << 3 << "Cobre"
+                                    << "8.96";
+    QTest::newRow("nothing at or after z") << "z" << 0 << "z"
+                                           << "";
+    QTest::newRow("a second character does not search") << "zb" << 0 << "zb"
+                                                        << "";
+    QTest::newRow("typing on after a jump starts a new name") << "bo" << 0 << "bo"
+                                                              << "";
+    QTest::newRow("a whole new name is appended, not put over the found one")
+        << "Aluminio" << 0 << "Aluminio"
+        << "";
+}
+
+void TestDensityWindow::firstLetterJump()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, editRow);
+    QFETCH(QString, nameLine);
+    QFETCH(QString, densityLine);
+    WriteBytes("Solids.txt", kMetals);
+    Open();
+    QTest::keyClicks(Edit("LstMats0"), typed);
+    QCOMPARE(window->EditRow(0), editRow);
+    QCOMPARE(Edit("LstMats0")->text(), nameLine);
+    QCOMPARE(Edit("LstD0")->text(), densityLine);
+    QCOMPARE(Child<QPushButton>("BtBrr0")->isEnabled(), editRow != 0);
+    QCOMPARE(List("LstMats0")->selectionModel()->hasSelection(), editRow != 0);
+    if (editRow != 0)
+        QCOMPARE(List("LstMats0")->currentIndex().row(), editRow - 1);
+
+    QTest::keyClick(Edit("LstMats0"), Qt::Key_Return);
+    QCOMPARE(Entries("LstMats0").size(), editRow != 0 ? 3 : 4);
+    QCOMPARE(Entries("LstMats0").mid(0, 3), (QStringList{"Acero", "Bronce", "Cobre"}));
+}
+
+void TestDensityWindow::caretMovedAfterJumpEditsTheRecord()
+{
+    WriteBytes("Solids.txt", kMetals);
+    Open();
+    QTest::keyClicks(Edit("LstMats0"), "b");
+    QTest::keyClick(Edit("LstMats0"), Qt::Key_End);
+    QTest::keyClicks(Edit("LstMats0"), " fosforoso");
+    QCOMPARE(window->EditRow(0), 2);
+    QTest::keyClick(Edit("LstMats0"), Qt::Key_Return);
+    QCOMPARE(Entries("LstMats0"), (QStringList{"Acero", "Bronce fosforoso", "Cobre"}));
+    QCOMPARE(Entries("LstD0"), (QStringList{"7.86", "8.8", "8.96"}));
+}
+
+void TestDensityWindow::replaceOrAppend_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("incorporate");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("densities");
+    const QStringList replaced{"Acero", "Bronce", "Oro"};
+    const QStringList appended{"Acero", "Bronce", "Cobre", "Oro"};
+    QTest::newRow("selected record replaced by the button")
+        << ""
+        << "BtOk0" << replaced << QStringList{"7.86", "8.8", "19.3"};
+    QTest::newRow("selected record replaced by Return in the names")
+        << ""
+        << "LstMats0" << replaced << QStringList{"7.86", "8.8", "19.3"};
+    QTest::newRow("selected record replaced by Return in the densities")
+        << ""
+        << "LstD0" << replaced << QStringList{"7.86", "8.8", "19.3"};
+    QTest::newRow("+ then incorporate appends")
+        << "BtNou0"
+        << "BtOk0" << appended << QStringList{"7.86", "8.8", "8.96", "19.3"};
+    QTest::newRow("Esc then Return appends")
+        << "Esc"
+        << "LstD0" << appended << QStringList{"7.86", "8.8", "8.96", "19.3"};
+}
+
+void TestDensityWindow::replaceOrAppend()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, incorporate);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, densities);
+    WriteBytes("Solids.txt", kMetals);
+    Open();
+    ClickRow("LstD0", 2);
+    QCOMPARE(window->EditRow(0), 3);
+    QCOMPARE(Edit("LstMats0")->text(), QString("Cobre"));
+    if (before == "BtNou0")
+        QTest::mouseClick(Child<QPushButton>("BtNou0"), Qt::LeftButton);
+    else if (before == "Esc")
+        QTest::keyClick(Edit("LstMats0"), Qt::Key_Escape);
+    if (!before.isEmpty()) {
+        QCOMPARE(window->EditRow(0), 0);
+        QCOMPARE(Edit("LstMats0")->text(), QString());
+        QCOMPARE(Edit("LstD0")->text(), QString());
+        QVERIFY(!Child<QPushButton>("BtBrr0")->isEnabled());
+        QVERIFY(!List("LstMats0")->selectionModel()->hasSelection());
+    }
+    Edit("LstMats0")->clear();
+    Edit("LstD0")->clear();
+    QTest::keyClicks(Edit("LstMats0"), "Oro");
+    QTest::keyClicks(Edit("LstD0"), "19.3");
+    if (incorporate == "BtOk0")
+        QTest::mouseClick(Child<QToolButton>("BtOk0"), Qt::LeftButton);
+    else
+        QTest::keyClick(Edit(incorporate), Qt::Key_Return);
+    QCOMPARE(Entries("LstMats0"), names);
+    QCOMPARE(Entries("LstD0"), densities);
+    QCOMPARE(window->EditRow(0), 0);
+    QCOMPARE(Edit("LstMats0")->text(), QString());
+    QVERIFY(!Child<QPushButton>("BtBrr0")->isEnabled());
+}
+
+void TestDensityWindow::eraseRecord()
+{
+    WriteBytes("Solids.txt", kMetals);
+    Open();
+    ClickRow("LstMats0", 1);
+    auto *erase = Child<QPushButton>("BtBrr0");
+    QVERIFY(erase->isEnabled());
+    QTest::mouseClick(erase, Qt::LeftButton);
+    QCOMPARE(Entries("LstMats0"), (QStringList{"Acero", "Cobre"}));
+    QCOMPARE(Entries("LstD0"), (QStringList{"7.86", "8.96"}));
+    QVERIFY(!erase->isEnabled());
+    QCOMPARE(window->EditRow(0), 0);
+    QVERIFY(!List("LstMats0")->selectionModel()->hasSelection());
+    QVERIFY(window->close());
+    QCOMPARE(ReadBytes("Solids.txt"), QByteArray("Acero\r\n7.86\r\nCobre\r\n8.96\r\n"));
+}
+
+void TestDensityWindow::sortCaseAndAmpersand()
+{
+    WriteBytes("Fluids.txt", "agua\r\n1,00\r\nSal & agua\r\n1,2\r\nAgua de mar\r\n1.03\r\n"
+                             "Agua\r\n0,99\r\nAceite\r\n0,92\r\n");
+    Open();
+    ClickRow("LstMats1", 2);
+    QTest::mouseClick(Child<QToolButton>("BtOrd1"), Qt::LeftButton);
+    QCOMPARE(Entries("LstMats1"),
+             (QStringList{"Aceite", "Agua de mar", "Agua", "agua", "Sal & agua"}));
+    QCOMPARE(Entries("LstD1"), (QStringList{"0,92", "1.03", "0,99", "1,00", "1,2"}));
+    QCOMPARE(window->EditRow(1), 0);
+    QVERIFY(!Child<QPushButton>("BtBrr1")->isEnabled());
+    QVERIFY(window->close());
+    QCOMPARE(ReadBytes("Fluids.txt"), QByteArray("Aceite\r\n0,92\r\nAgua de mar\r\n1.03\r\nAgua\r\n"
+                                                 "0,99\r\nagua\r\n1,00\r\nSal & agua\r\n1,2\r\n"));
+}
+
+void TestDensityWindow::doubleClickTransfersAndStaysOpen()
+{
+    WriteBytes("Solids.txt", kMetals);
+    Open();
+    ClickRow("LstD0", 1, true);
+    QCOMPARE(transfers.size(), 1);
+    QCOMPARE(transfers.first().kind, 0);
+    QCOMPARE(transfers.first().name, QString("Bronce"));
+    QCOMPARE(transfers.first().density, QString("8.8"));
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->EditRow(0), 2);
+}
+
+void TestDensityWindow::transferNeedsNameAndDensity_data()
+{
+    QTest::addColumn<QByteArray>("solids");
+    QTest::addColumn<int>("row"); // -1: nothing selected
+    QTest::newRow("nothing selected") << kMetals << -1;
+    QTest::newRow("empty density") << QByteArray("Acero\r\n\r\n") << 0;
+    QTest::newRow("empty name") << QByteArray("\r\n7.86\r\n") << 0;
+}
+
+void TestDensityWindow::transferNeedsNameAndDensity()
+{
+    QFETCH(QByteArray, solids);
+    QFETCH(int, row);
+    WriteBytes("Solids.txt", solids);
+    Open();
+    if (row >= 0)
+        ClickRow("LstMats0", row, true);
+    QTest::mouseClick(Child<QToolButton>("BtVes0"), Qt::LeftButton);
+    QVERIFY(transfers.isEmpty());
+}
+
+void TestDensityWindow::arrowKeysSelect()
+{
+    WriteBytes("Solids.txt", kMetals);
+    Open();
+    ClickRow("LstMats0", 0);
+    QTest::keyClick(List("LstMats0"), Qt::Key_Down);
+    QCOMPARE(window->EditRow(0), 2);
+    QCOMPARE(Edit("LstMats0")->text(), QString("Bronce"));
+    QCOMPARE(List("LstD0")->currentIndex().row(), 1);
+}
+
+void TestDensityWindow::statusLine_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("erase") << "BtBrr1"
+                           << " Eliminar registro";
+    QTest::newRow("new") << "BtNou0"
+                         << " Nuevo registro";
+    QTest::newRow("incorporate") << "BtOk1"
+                                 << QString::fromUtf8(
+                                        " Incorporar registro ( también pulsando Return)");
+    QTest::newRow("sort") << "BtOrd0"
+                          << "Ordenar a -> z";
+    QTest::newRow("transfer") << "BtVes1"
+                              << QString::fromUtf8(
+                                     "Transferir datos  (también con dbl click en el elemento)");
+    QTest::newRow("exit") << "BtSurt"
+                          << " Salir";
+    QTest::newRow("panel empties it") << "PMat0"
+                                      << "";
+    QTest::newRow("background empties it") << "FDens"
+                                           << "";
+}
+
+void TestDensityWindow::statusLine()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    WriteBytes("Solids.txt", kMetals);
+    WriteBytes("Fluids.txt", "");
+    Open();
+    auto *status = Child<QLabel>("EtDscr");
+    status->setText("x");
+    QWidget *target = control == "FDens" ? window.data() : Child<QWidget>(control);
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)));
+    QCoreApplication::sendEvent(target, &enter);
+    QCOMPARE(status->text(), text);
+}
+
+void TestDensityWindow::focusOnNamesAnnouncesEditing()
+{
+    WriteBytes("Solids.txt", kMetals);
+    WriteBytes("Fluids.txt", "");
+    Open();
+    auto *status = Child<QLabel>("EtDscr");
+    status->setText("x");
+    for (QWidget *part :
+         {static_cast<QWidget *>(Edit("LstMats1")), static_cast<QWidget *>(List("LstMats0"))}) {
+        status->clear();
+        QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(part, &focus);
+        QCOMPARE(status->text(), QString::fromUtf8(" Añadir / Editar registro"));
+    }
+    status->clear();
+    QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(Edit("LstD0"), &focus);
+    QCOMPARE(status->text(), QString());
+}
+
+void TestDensityWindow::showingAgainDoesNotReload()
+{
+    WriteBytes("Solids.txt", kMetals);
+    WriteBytes("Fluids.txt", "");
+    auto transfer = [](int, const QString &, const QString &) {};
+    FDens *first = FDens::ShowDensities(window, *desktop, transfer);
+    QVERIFY(first->isVisible());
+    ClickRow("LstMats0", 1);
+    WriteBytes("Solids.txt", "Oro\r\n19.3\r\n");
+    QCOMPARE(FDens::ShowDensities(window, *desktop, transfer), first);
+    QCOMPARE(Entries("LstMats0"), (QStringList{"Acero", "Bronce", "Cobre"}));
+    QCOMPARE(first->EditRow(0), 2);
+
+    QVERIFY(first->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+    FDens::ShowDensities(window, *desktop, transfer);
+    QCOMPARE(Entries("LstMats0"), QStringList{"Oro"});
+    QVERIFY(desktop->messages.isEmpty());
+}
+
+void TestDensityWindow::saveModifiedTablesBeforeExit()
+{
+    WriteBytes("Solids.txt", kMetals);
+    WriteBytes("Fluids.txt", "Agua\r\n1\r\n");
+    Open();
+    QVERIFY(window->SaveModifiedTables());
+    QCOMPARE(ReadBytes("Solids.txt"), kMetals);
+
+    ClickRow("LstMats1", 0);
+    QTest::mouseClick(Child<QPushButton>("BtBrr1"), Qt::LeftButton);
+    QVERIFY(window->SaveModifiedTables());
+    QCOMPARE(ReadBytes("Fluids.txt"), QByteArray());
+    QVERIFY(window->isVisible());
+
+    // Saved tables are no longer changed: closing leaves the files alone.
+    QVERIFY(QFile::remove("Fluids.txt"));
+    QVERIFY(window->close());
+    QVERIFY(!QFileInfo::exists("Fluids.txt"));
+    QVERIFY(desktop->messages.isEmpty());
+}
+
+void TestDensityWindow::failedSaveKeepsWindowOpen()
+{
+    WriteBytes("Solids.txt", kMetals);
+    WriteBytes("Fluids.txt", "Agua\r\n1\r\n");
+    Open();
+    QTest::keyClicks(Edit("LstMats1"), "Aceite");
+    QTest::keyClicks(Edit("LstD1"), "0,92");
+    QTest::keyClick(Edit("LstD1"), Qt::Key_Return);
+    QTest::keyClicks(Edit("LstMats0"), "z");
+    QTest::keyClick(Edit("LstMats0"), Qt::Key_Return);
+    // Folders where the files should go: neither can be rewritten.
+    QVERIFY(QFile::rename("Fluids.txt", "fluids.bak"));
+    QVERIFY(QDir().mkdir("Fluids.txt"));
+
+    QVERIFY(!window->close());
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(desktop->messages.size(), 1);
+    QCOMPARE(desktop->messages.first().text, QString("No se puede guardar Fluids.txt"));
+    QCOMPARE(desktop->messages.first().title, QString("Error"));
+    QCOMPARE(Entries("LstMats1"), (QStringList{"Agua", "Aceite"}));
+    QCOMPARE(ReadBytes("Solids.txt"), kMetals + "z\r\n\r\n");
+
+    QVERIFY(QDir().rmdir("Fluids.txt"));
+    QVERIFY(window->close());
+    QCOMPARE(ReadBytes("Fluids.txt"), QByteArray("Agua\r\n1\r\nAceite\r\n0,92\r\n"));
+    QCOMPARE(desktop->messages.size(), 1);
+}
+
+void TestDensityWindow::fileEndingAfterName()
+{
+    WriteBytes("Solids.txt", "Acero\r\n7.86\r\nCobre\r\n");
+    WriteBytes("Fluids.txt", "Agua\r\n1\r\n");
+    Open();
+    QCOMPARE(desktop->messages.size(), 1);
+    QCOMPARE(desktop->messages.first().text, QString("Solids.txt"));
+    QCOMPARE(desktop->messages.first().title, QString("No encontrado"));
+    QCOMPARE(Entries("LstMats0"), (QStringList{"Acero", "Cobre"}));
+    QCOMPARE(Entries("LstD0"), (QStringList{"7.86", ""}));
+    QCOMPARE(Entries("LstMats1"), QStringList{"Agua"});
+    // Unchanged, so not rewritten: the user's file stays as it was.
+    QVERIFY(window->close());
+    QCOMPARE(ReadBytes("Solids.txt"), QByteArray("Acero\r\n7.86\r\nCobre\r\n"));
+}
+
+void TestDensityWindow::refusesCharactersOutsideCodePage_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("macron in a name") << "LstMats0" << QString::fromUtf8("AŌB") << "AB" << true;
+    QTest::newRow("greek in a density") << "LstD1" << QString::fromUtf8("1,ρ0") << "1,0" << true;
+    QTest::newRow("euro and accents fit")
+        << "LstMats1" << QString::fromUtf8("Ácido €") << QString::fromUtf8("Ácido €") << false;
+}
+
+void TestDensityWindow::refusesCharactersOutsideCodePage()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(bool, refused);
+    WriteBytes("Solids.txt", "");
+    WriteBytes("Fluids.txt", "");
+    Open();
+    auto *status = Child<QLabel>("EtDscr");
+    status->clear();
+    Type(Edit(control), typed);
+    QCOMPARE(Edit(control)->text(), kept);
+    QCOMPARE(status->text(), refused ? QString::fromUtf8("Carácter no admitido") : QString());
+}
+
+void TestDensityWindow::refusesPasteOutsideCodePage()
+{
+    WriteBytes("Solids.txt", "");
+    WriteBytes("Fluids.txt", "");
+    Open();
+    QLineEdit *edit = Edit("LstMats0");
+    QTest::keyClicks(edit, "Oro ");
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("fino ☆"));
+    edit->paste();
+    QCOMPARE(edit->text(), QString("Oro "));
+    QCOMPARE(Child<QLabel>("EtDscr")->text(), QString::fromUtf8("Carácter no admitido"));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("fino"));
+    edit->paste();
+    QCOMPARE(edit->text(), QString("Oro fino"));
+}
+
+QTEST_MAIN(TestDensityWindow)
+#include "tst_density_window.moc"
