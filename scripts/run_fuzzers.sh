@@ -1,19 +1,40 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of a fuzz build for a bounded number of runs, from its seed corpus.
+# Runs every fuzz target of a fuzz build (any fuzz/<subsystem>/fuzz_* executable) from its seed
+# corpus fuzz/corpus/<name without fuzz_>/, bounded in runs and in time. Fails on the first finding.
+# Usage: scripts/run_fuzzers.sh BUILD_DIR   (FUZZ_RUNS, FUZZ_SECONDS override the bounds)
 set -euo pipefail
-build=$1
-runs=${FUZZ_RUNS:-200000}
-shopt -s nullglob
-found=0
-for target in "$build"/fuzz/fuzz_*; do
-    [ -x "$target" ] && [ -f "$target" ] || continue
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "$1" && pwd)
+runs=${FUZZ_RUNS:-2000000}
+seconds=${FUZZ_SECONDS:-20}
+
+mapfile -t targets < <(find "$build/fuzz" -type f -perm -u+x -name 'fuzz_*' | sort)
+if [ ${#targets[@]} -eq 0 ]; then
+    echo "no fuzz targets under $build/fuzz" >&2
+    exit 1
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for target in "${targets[@]}"; do
     name=$(basename "$target")
-    corpus=$(mktemp -d)
-    seeds="fuzz/corpus/${name#fuzz_}"
-    [ -d "$seeds" ] && cp "$seeds"/* "$corpus"/ 2>/dev/null || true
-    echo "-- $name ($runs runs)"
-    "$target" -runs="$runs" -max_len=4096 -timeout=10 "$corpus" 2>&1 | tail -n 3
-    rm -rf "$corpus"
-    found=$((found + 1))
+    corpus="$work/$name"
+    mkdir -p "$corpus"
+    seeds="$root/fuzz/corpus/${name#fuzz_}"
+    if [ -d "$seeds" ]; then
+        cp -r "$seeds"/. "$corpus"/
+    fi
+    echo "-- $name (at most $runs runs or ${seconds} s)"
+    log="$work/$name.log"
+    # Findings are written to the working folder; keep them next to the log.
+    if ! (cd "$work" && "$target" -runs="$runs" -max_total_time="$seconds" -max_len=4096 \
+            -timeout=10 -print_final_stats=1 "$corpus" >"$log" 2>&1); then
+        tail -n 60 "$log"
+        mkdir -p "$root/build/fuzz-findings"
+        cp "$work"/crash-* "$work"/timeout-* "$work"/leak-* "$root/build/fuzz-findings/" 2>/dev/null || true
+        echo "FAILED: $name (inputs kept in build/fuzz-findings)" >&2
+        exit 1
+    fi
+    grep -E '^(Done|stat::number_of_executed_units)' "$log" || tail -n 2 "$log"
 done
-echo "$found fuzz targets run"
+echo "${#targets[@]} fuzz targets run, no finding"
