@@ -2,12 +2,19 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
 
 namespace taluv {
 namespace {
+
+// Paths are relative to the current directory; a handler started elsewhere needs the whole path.
+QUrl LocalUrl(const QString &path)
+{
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+}
 
 class QtDesktop final : public Desktop
 {
@@ -30,7 +37,7 @@ public:
 
     bool OpenDocument(const QString &path) override
     {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        return QDesktopServices::openUrl(LocalUrl(path));
     }
 
     bool StartViewer(const QString &path) override
@@ -42,7 +49,7 @@ public:
         const QString viewer = qEnvironmentVariable("TALUV_VIEWER");
         if (!viewer.isEmpty())
             return QProcess::startDetached(viewer, {path});
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        return QDesktopServices::openUrl(LocalUrl(path));
 #endif
     }
 };
