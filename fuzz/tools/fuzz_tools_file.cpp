@@ -1,0 +1,71 @@
+// Any bytes as "Tools.rel": the load comes back with at most twelve tools, each titled, and
+// writing what was read then reading it again gives the same tools.
+#include "tools/tools_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+using namespace taluv;
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+// The fuzzer works in a folder of its own, made current once.
+void EnterScratchFolder()
+{
+    static QTemporaryDir folder;
+    static const bool entered = folder.isValid() && QDir::setCurrent(folder.path());
+    Check(entered);
+}
+
+bool SameTools(const ToolList &a, const ToolList &b)
+{
+    if (a.ToolCount != b.ToolCount)
+        return false;
+    for (int i = 1; i <= a.ToolCount; ++i) {
+        const ToolRecord &x = a.entries[i];
+        const ToolRecord &y = b.entries[i];
+        if (x.Title != y.Title || x.File != y.File || x.WorkDir != y.WorkDir ||
+            x.Params != y.Params)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    EnterScratchFolder();
+    {
+        QFile file(QString::fromLatin1(kToolsFileName));
+        Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        Check(file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size));
+    }
+
+    ToolList tools;
+    bool tooMany = false;
+    Check(LoadTools(tools, &tooMany));
+    Check(tools.ToolCount >= 0 && tools.ToolCount <= MaxTools);
+    Check(!tooMany || tools.ToolCount == MaxTools);
+    for (int i = 1; i <= tools.ToolCount; ++i)
+        Check(!tools.entries[i].Title.isEmpty());
+
+    Check(SaveTools(tools));
+    ToolList back;
+    bool backTooMany = true;
+    Check(LoadTools(back, &backTooMany));
+    Check(!backTooMany);
+    Check(SameTools(tools, back));
+    return 0;
+}
