@@ -5,10 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh run
 [ -f build/dev/build.ninja ] || cmake --preset dev >/dev/null
-cmake --build --preset dev
+# Only the program and the files it brings along, not the tests.
+cmake --build --preset dev --target taluv taluv_generated
 mkdir -p work
 # The user's tables are never overwritten; files that belong to the program are refreshed.
 cp -rn data/. work/
+rm -f work/.gitattributes
 if [ -d build/dev/generated ]; then
     cp -r build/dev/generated/. work/
 fi

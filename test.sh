@@ -1,23 +1,47 @@
 #!/usr/bin/env bash
-# Sets everything up and runs every test: the suite, the suite under the sanitizers, the fuzzers.
+# Sets everything up and runs every test: the suite, the suite under the sanitizers (address and
+# undefined behaviour), and every fuzz target for a bounded time. Stops at the first failure with a
+# non-zero status. FUZZ_SECONDS bounds each fuzz target (default 20 s).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
 jobs=$(nproc)
+summary=()
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 
-echo "== build and test (dev)"
-[ -f build/dev/build.ninja ] || cmake --preset dev >/dev/null
-cmake --build --preset dev -j "$jobs"
-ctest --preset dev -j "$jobs"
+report() {
+    echo
+    echo "== summary"
+    printf '%s\n' "${summary[@]}"
+}
 
-echo "== build and test (asan: address and undefined behaviour)"
-[ -f build/asan/build.ninja ] || cmake --preset asan >/dev/null
-cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs"
+suite() {
+    local preset=$1 status=0
+    echo "== build and test ($preset)"
+    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs" 2>&1 | tee "$log" || status=$?
+    summary+=("$preset: $(grep -E '^[0-9]+% tests passed' "$log" || echo 'no summary')")
+    if [ "$status" -ne 0 ]; then
+        report
+        echo "FAILED: the $preset tests" >&2
+        exit "$status"
+    fi
+}
+
+suite dev
+suite asan
 
 echo "== fuzz targets"
 [ -f build/fuzz/build.ninja ] || cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
-scripts/run_fuzzers.sh build/fuzz
+if ! scripts/run_fuzzers.sh build/fuzz 2>&1 | tee "$log"; then
+    summary+=("fuzz: $(tail -n 1 "$log")")
+    report
+    exit 1
+fi
+summary+=("fuzz: $(tail -n 1 "$log")")
 
+report
 echo "== all tests passed"
