@@ -73,6 +73,7 @@ void FTools::BuildLayout()
     etTools = new QLabel(this);
     etTools->setObjectName(QStringLiteral("EtTools"));
     etTools->setGeometry(TwipsRect(150, 105, 1020, 285));
+    etTools->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     lst = new QListWidget(this);
     lst->setObjectName(QStringLiteral("Lst"));
@@ -101,6 +102,7 @@ void FTools::BuildLayout()
         et[i] = new QLabel(ped);
         et[i]->setObjectName(QStringLiteral("Et%1").arg(i));
         et[i]->setGeometry(TwipsRect(120, kLabelTops[i], 2235, 225));
+        et[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         ed[i] = new QLineEdit(ped);
         ed[i]->setObjectName(QStringLiteral("Ed%1").arg(i));
         ed[i]->setGeometry(TwipsRect(120, kFieldTops[i], 2655, 285));
