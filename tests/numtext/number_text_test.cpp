@@ -349,10 +349,15 @@ void NumberTextTest::localeNeverMatters()
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     const std::string cLocale = std::setlocale(LC_ALL, nullptr);
+    bool commaLocale = false;
     for (const char *name : {"es_ES.UTF-8", "es_ES.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
-        if (std::setlocale(LC_ALL, name))
+        if (std::setlocale(LC_ALL, name)) {
+            commaLocale = *std::localeconv()->decimal_point == ',';
             break;
+        }
     }
+    if (!commaLocale)
+        qInfo("no C locale with a decimal comma here: only Qt's locale is tried");
 
     double value = 0;
     const bool comma = ReadNumber(QStringLiteral("2,5"), value);
