@@ -1,6 +1,7 @@
 #include "densities/density_file.h"
 #include "densities/density_sort.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -172,6 +173,39 @@ private slots:
         QFETCH(QStringList, sorted);
         taluv::SortDensityRecords(&records);
         QCOMPARE(Names(records), sorted);
+    }
+
+    // Enough records to be sorted in parts on several threads and merged.
+    void largeSortIsOrderedAndStable()
+    {
+        const QStringList names{"agua",  "Zinc", "Agua",
+                                "acero", "AGUA", QString::fromUtf8("Ácido")};
+        Records records;
+        QStringList waters;
+        quint32 seed = 7;
+        for (int i = 0; i < 230000; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            const QString &name = names.at((seed >> 8) % names.size());
+            records.append({name, name.compare("agua", Qt::CaseInsensitive) == 0
+                                      ? QString("1")
+                                      : QString::number((seed >> 4) % 1000)});
+            if (name.compare("agua", Qt::CaseInsensitive) == 0)
+                waters.append(name);
+        }
+        taluv::SortDensityRecords(&records);
+        QCOMPARE(records.size(), 230000);
+        QCollator collator(QLocale(QLocale::Spanish, QLocale::Spain));
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        QStringList sortedWaters;
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            if (i > 0 && collator.compare(taluv::DensitySortText(records.at(i - 1)),
+                                          taluv::DensitySortText(records.at(i))) > 0)
+                QFAIL(qPrintable(QString("out of order at %1").arg(i)));
+            if (records.at(i).name.compare("agua", Qt::CaseInsensitive) == 0)
+                sortedWaters.append(records.at(i).name);
+        }
+        // The case variants of "agua" compare equal: they keep the order they had.
+        QCOMPARE(sortedWaters, waters);
     }
 
     void firstLetter_data()

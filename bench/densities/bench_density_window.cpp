@@ -1,0 +1,107 @@
+// Opens the density window on a table of many records and times what a user waits for:
+// the opening (load and lists filled), a scroll to the end, a sort and the save.
+// bench_density_window [records] [--shot picture.png]
+
+#include "densities/density_window.h"
+#include "platform/desktop.h"
+#include "sample_table.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListView>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+class SilentDesktop final : public taluv::Desktop
+{
+public:
+    void ShowMessage(QWidget *, const QString &text, const QString &title) override
+    {
+        std::printf("message: %s / %s\n", qPrintable(text), qPrintable(title));
+    }
+    QString GetOpenFileName(QWidget *, const QString &, const QString &) override { return {}; }
+    bool StartProgram(const QString &, const QStringList &) override { return false; }
+    bool OpenDocument(const QString &) override { return false; }
+    bool StartViewer(const QString &) override { return false; }
+};
+
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    int records = 1000000;
+    QString shot;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args.at(i) == "--shot" && i + 1 < args.size())
+            shot = args.at(++i);
+        else
+            records = args.at(i).toInt();
+    }
+
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    {
+        QFile solids("Solids.txt");
+        solids.open(QIODevice::WriteOnly);
+        solids.write(SampleDensityFile(records));
+        QFile fluids("Fluids.txt");
+        fluids.open(QIODevice::WriteOnly);
+        fluids.write("Agua\r\n1\r\nAceite\r\n0,92\r\nAgua de mar\r\n1.03\r\n");
+    }
+    std::printf("records: %d, peak before opening: %.0f MB\n", records, PeakMegabytes());
+
+    SilentDesktop desktop;
+    QElapsedTimer clock;
+    clock.start();
+    auto *window = new taluv::FDens(desktop, [](int, const QString &, const QString &) {});
+    window->show();
+    auto *names = window->findChild<QListView *>();
+    for (QListView *list : window->findChildren<QListView *>())
+        list->doItemsLayout();
+    app.processEvents();
+    window->grab();
+    std::printf("open (load, lists filled, first paint): %.0f ms, peak %.0f MB\n",
+                clock.nsecsElapsed() / 1e6, PeakMegabytes());
+
+    clock.restart();
+    for (int step = 0; step < 10; ++step) {
+        QScrollBar *bar = names->verticalScrollBar();
+        bar->setValue(bar->maximum() * (step + 1) / 10);
+        window->grab();
+    }
+    std::printf("ten scroll steps to the end, each painted: %.1f ms\n",
+                clock.nsecsElapsed() / 1e6);
+
+    clock.restart();
+    window->findChild<QToolButton *>("BtOrd0")->click();
+    window->grab();
+    std::printf("sort (button, repaint): %.0f ms, peak %.0f MB\n", clock.nsecsElapsed() / 1e6,
+                PeakMegabytes());
+
+    if (!shot.isEmpty())
+        window->grab().save(shot);
+
+    clock.restart();
+    const bool saved = window->SaveModifiedTables();
+    std::printf("save: %.0f ms (%s)\n", clock.nsecsElapsed() / 1e6, saved ? "ok" : "failed");
+    std::printf("peak memory: %.0f MB\n", PeakMegabytes());
+    window->close();
+    return saved ? 0 : 1;
+}
