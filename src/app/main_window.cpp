@@ -138,7 +138,7 @@ void FitFramingLabel(QLabel *label, const QWidget *lastField)
         return;
     QFont font = label->font();
     const qreal advance = QFontMetricsF(font).horizontalAdvance(text.left(lastWord));
-    const qreal needed = lastField->geometry().right() + 4 - label->x();
+    const qreal needed = lastField->geometry().right() + 3 - label->x();
     if (needed <= advance)
         return;
     font.setWordSpacing((needed - advance) / blanks);
@@ -386,10 +386,13 @@ void Form1::BuildResultsFrame(QWidget *central)
     Paint(etC, QPalette::Window, QColor(0xB4, 0xB4, 0xF0));
     etC->setAutoFillBackground(true);
 
-    Label(f, "Label12", QStringLiteral("E     =  "), 2400, 720);
+    auto *label12 = Label(f, "Label12", QStringLiteral("E     =  "), 2400, 720);
     auto *label33 = Label(f, "Label33", QStringLiteral("max  "), 2535, 765);
     label33->setFont(WindowFont(8));
     label33->adjustSize();
+    label33->resize(QFontMetrics(label33->font()).horizontalAdvance(QStringLiteral("max")),
+                    label33->height());
+    FitFramingLabel(label12, label33);
     idEx = Field(f, "IdEx", 3040, 645, 735, 360);
     Label(f, "Label11", QStringLiteral("N"), 3820, 720);
     Label(f, "Label34", QStringLiteral("=>  "), 4200, 720);

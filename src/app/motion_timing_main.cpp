@@ -1,0 +1,38 @@
+// Measures the wall time of the descent of a solid of Ds = 2.7 to the bottom (72 ticks of 10 ms)
+// in the real window on the real platform: taluv_motion_timing (run under an X server).
+#include "app/main_window.h"
+#include "platform/desktop.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    taluv::ProgramState state;
+    state.desktop = &taluv::RealDesktop();
+    taluv::Form1 form1(state);
+    form1.show();
+    auto *crono = form1.findChild<QTimer *>(QStringLiteral("Crono"));
+    QElapsedTimer clock;
+    int ticks = 0;
+    QObject::connect(crono, &QTimer::timeout, &app, [&] {
+        ++ticks;
+        if (!crono->isActive()) {
+            std::printf("%d ticks in %lld ms (10 ms a tick: %d ms)\n", ticks,
+                        static_cast<long long>(clock.elapsed()), ticks * 10);
+            QCoreApplication::exit(0);
+        }
+    });
+    QTimer::singleShot(500, &form1, [&] {
+        form1.findChild<QLineEdit *>(QStringLiteral("IdDs"))->setText(QStringLiteral("2.7"));
+        clock.start();
+        form1.findChild<QPushButton *>(QStringLiteral("OkDades"))->click();
+    });
+    return app.exec();
+}
