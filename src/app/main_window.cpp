@@ -327,7 +327,7 @@ void Form1::BuildDataFrame(QWidget *central)
     Label(f, "Label6", QStringLiteral("Df =  "), 840, 2235);
     idDl = Field(f, "IdDl", 1320, 2115, 855, 360, kFieldBackground);
     idDl->setText(QStringLiteral("1.00  "));
-    Label(f, "Label5", QStringLiteral("g/cm³  "), 2280, 2115 + 120);
+    Label(f, "Label5", QStringLiteral("g/cm³  "), 2280, 2115);
     idMat[1] = Label(f, "IdMat1", QString(), 1000, 2600, QColor(0x00, 0x00, 0xC0));
 
     auto *btRst = Button(f, "BtRst", QStringLiteral("reset"), TwipsRect(240, 2760, 560, 240));
