@@ -7,14 +7,18 @@
 #include "immersion/sketch_geometry.h"
 #include "platform/desktop.h"
 #include "problems/random_solid.h"
+#include "tools/ftools.h"
+#include "tools/run_tool.h"
+#include "tools/tools_menu.h"
+#include "windows/about_window.h"
 #include "windows/geometry.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QEnterEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -151,6 +155,7 @@ void FitFramingLabel(QLabel *label, const QWidget *lastField)
 Form1::Form1(ProgramState &state, QWidget *parent)
     : QMainWindow(parent)
     , state(state)
+    , problemCommands(state, this)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("TALUV: Inmersión de un sólido en un fluido  "));
@@ -192,8 +197,8 @@ Form1::Form1(ProgramState &state, QWidget *parent)
     // Start-up, in this order.
     // 1. The interface language.
     state.language = Language::Spanish;
-    // 2. The Tools menu from "Tools.rel": RebuildToolsMenu(this, state) of src/tools runs here,
-    //    before the File-menu captions.
+    // 2. The Tools menu from "Tools.rel".
+    RebuildToolsMenu(this, state);
     // 3. The File-menu captions.
     SetFileMenuCaptions(*this, state.language);
     // 4. The animation timer, stopped.
@@ -665,34 +670,62 @@ void Form1::OnBtRst()
     idV->clear();
 }
 
-// The windows below are built in their own folders; the program wires them in here.
-void Form1::OnOpGrd() {}
+void Form1::OnOpGrd()
+{
+    problemCommands.SaveProblemCommand(study.Ds, study.Df, study.M, study.texts);
+}
 
-void Form1::OnOpObr() {}
+void Form1::OnOpObr()
+{
+    RegisterWindow(Secondary::Problems, problemCommands.OpenProblemCommand());
+}
 
 void Form1::OnOpSurt()
 {
-    if (beforeExit)
-        beforeExit();
+    // Edited density tables are saved first; if that fails the program stays, with the edits.
+    if (densityWindow && !densityWindow->SaveModifiedTables())
+        return;
     // Ends at once: no window's closing step runs.
     QCoreApplication::exit(0);
 }
 
-void Form1::OnOpEdTools() {}
+void Form1::OnOpEdTools()
+{
+    RegisterWindow(Secondary::Tools, OpenToolsEditor(this, state));
+}
 
-void Form1::OnITool(int) {}
+void Form1::OnITool(int number)
+{
+    RunTool(number, state, this);
+}
 
 void Form1::OnOpHlp()
 {
-    const QString help = QStringLiteral("Taluv.pdf");
-    if (QFileInfo::exists(help))
-        TheDesktop().OpenDocument(help);
+    OpenDocument(QStringLiteral("Taluv.pdf"), TheDesktop());
 }
 
-void Form1::OnOpDens() {}
+void Form1::OnOpDens()
+{
+    RegisterWindow(Secondary::Densities,
+                   FDens::ShowDensities(
+                       densityWindow, TheDesktop(),
+                       [this](int kind, const QString &name, const QString &density) {
+                           TransferDensity(kind, name, density);
+                       },
+                       this));
+}
 
-void Form1::OnOpTeo() {}
+void Form1::OnOpTeo()
+{
+    RegisterWindow(Secondary::Theory, ShowTheory(theorySheet, this));
+}
 
-void Form1::OnOpSobre() {}
+void Form1::OnOpSobre()
+{
+    RegisterWindow(Secondary::About,
+                   ShowAbout(state, QStringLiteral("Im") + QDir::separator() +
+                                        QStringLiteral("Taluv.ico"),
+                             QStringLiteral("1.0"), QStringLiteral("2016"), this));
+}
 
 } // namespace taluv

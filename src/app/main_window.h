@@ -3,6 +3,9 @@
 #include "app/state/program_state.h"
 #include "immersion/motion.h"
 #include "immersion/study.h"
+#include "densities/density_window.h"
+#include "problems/problem_commands.h"
+#include "windows/theory_sheet.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -46,9 +49,6 @@ public:
     // A secondary window open now (created when shown); it is closed before the main window.
     // A later registration of the same kind replaces the earlier one.
     void RegisterWindow(Secondary which, QWidget *window);
-
-    // Runs just before "Salir" ends the program (the density window's saving goes here).
-    void SetBeforeExit(std::function<void()> hook) { beforeExit = std::move(hook); }
 
     // A material chosen in the density window: kind 0 solid, 1 fluid. With an empty name or
     // density nothing changes; otherwise the density goes into IdDs or IdDl, then the name.
@@ -112,8 +112,10 @@ private:
     Study study;
     Motion motion;
     QRandomGenerator generator;
-    std::function<void()> beforeExit;
     std::array<QPointer<QWidget>, 5> secondary;
+    ProblemCommands problemCommands;
+    QPointer<FTeo> theorySheet;
+    QPointer<FDens> densityWindow;
     QHash<QObject *, QString> descriptions;
 
     QTimer *crono = nullptr;

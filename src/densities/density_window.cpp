@@ -4,7 +4,7 @@
 #include "densities/density_sort.h"
 #include "densities/density_table_model.h"
 #include "densities/simple_combo.h"
-#include "densities/windows1252_validator.h"
+#include "platform/windows1252_validator.h"
 #include "platform/desktop.h"
 #include "windows/geometry.h"
 
@@ -162,7 +162,7 @@ void FDens::BuildPanel(int k)
         list->setModel(p.model);
         list->setModelColumn(column++);
         list->setSelectionModel(p.selection);
-        combo->LineEdit()->setValidator(new Windows1252Validator(refused, combo->LineEdit()));
+        combo->LineEdit()->setValidator(new Windows1252Validator(combo->LineEdit(), refused));
         for (QObject *part :
              {static_cast<QObject *>(combo->LineEdit()), static_cast<QObject *>(list)}) {
             keyKinds.insert(part, k);

@@ -5,7 +5,7 @@
 #include "tools/tool_command.h"
 #include "tools/tools_file.h"
 #include "tools/tools_menu.h"
-#include "tools/windows1252_validator.h"
+#include "platform/windows1252_validator.h"
 #include "windows/geometry.h"
 
 #include <QDir>

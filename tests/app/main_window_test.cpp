@@ -646,11 +646,8 @@ void MainWindowTest::exitEndsAtOnce()
     RecordingWindow densities("densities", log);
     densities.show();
     form->RegisterWindow(Secondary::Densities, &densities);
-    bool hookRan = false;
-    form->SetBeforeExit([&] { hookRan = true; });
     QTimer::singleShot(0, form.get(), [this] { Find<QAction>(form.get(), "OpSurt")->trigger(); });
     QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY(hookRan);
     QVERIFY(log.isEmpty()); // no window's closing step ran
     QVERIFY(form->isVisible());
 }

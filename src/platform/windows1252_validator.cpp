@@ -1,21 +1,26 @@
-#include "densities/windows1252_validator.h"
+#include "platform/windows1252_validator.h"
 
 #include "platform/text_file.h"
 
 namespace taluv {
 
-Windows1252Validator::Windows1252Validator(std::function<void()> refused, QObject *parent)
+Windows1252Validator::Windows1252Validator(QObject *parent, std::function<void()> refused)
     : QValidator(parent)
     , refused(std::move(refused))
 {}
 
 QValidator::State Windows1252Validator::validate(QString &input, int &) const
 {
-    if (FitsWindows1252(input))
+    if (Holds(input))
         return Acceptable;
     if (refused)
         refused();
     return Invalid;
+}
+
+bool Windows1252Validator::Holds(const QString &text)
+{
+    return !text.contains(u'\r') && !text.contains(u'\n') && FitsWindows1252(text);
 }
 
 } // namespace taluv

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QValidator>
+
+#include <functional>
+
+namespace taluv {
+
+// Refuses, as it is typed or pasted, any text that a line of the program's Windows-1252 files
+// could not hold: a character without a byte in the code page, or a line break. The optional
+// callback tells the owner, so it can say why nothing was taken.
+class Windows1252Validator final : public QValidator
+{
+public:
+    explicit Windows1252Validator(QObject *parent, std::function<void()> refused = {});
+
+    State validate(QString &input, int &pos) const override;
+
+    static bool Holds(const QString &text);
+
+private:
+    std::function<void()> refused;
+};
+
+} // namespace taluv
