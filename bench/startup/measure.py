@@ -14,7 +14,7 @@ import time
 def probe(program, workdir):
     env = dict(os.environ, TALUV_EXPOSE_PROBE="1")
     start = time.time_ns()
-    out = subprocess.run([program], cwd=workdir, env=env, capture_output=True, text=True,
+    out = subprocess.run(program, cwd=workdir, env=env, capture_output=True, text=True,
                          timeout=30).stdout
     for line in out.splitlines():
         if line.startswith("expose "):
@@ -32,7 +32,7 @@ def cpu_ns(pid):
 
 
 def idle_cpu_ms(program, workdir, seconds=10):
-    proc = subprocess.Popen([program], cwd=workdir, stdout=subprocess.DEVNULL,
+    proc = subprocess.Popen(program, cwd=workdir, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
     try:
         time.sleep(2)  # let start-up finish
@@ -47,22 +47,27 @@ def idle_cpu_ms(program, workdir, seconds=10):
 def main():
     taluv, bare, workdir = sys.argv[1:4]
     runs = int(sys.argv[4]) if len(sys.argv) > 4 else 21
-    probe(taluv, workdir)  # warm the file cache for both
-    probe(bare, workdir)
-    times = {"taluv": [], "bare": []}
-    memory = {"taluv": [], "bare": []}
-    for _ in range(runs):
-        for name, program in (("bare", bare), ("taluv", taluv)):
+    programs = {"taluv": [taluv], "bare": [bare], "text": [bare, "--text"]}
+    for program in programs.values():
+        probe(program, workdir)  # warm the file cache for each
+    times = {name: [] for name in programs}
+    memory = {name: [] for name in programs}
+    for _ in range(runs):  # alternating runs
+        for name, program in programs.items():
             ms, kib = probe(program, workdir)
             times[name].append(ms)
             memory[name].append(kib)
-    t_taluv, t_bare = statistics.median(times["taluv"]), statistics.median(times["bare"])
-    m_taluv, m_bare = statistics.median(memory["taluv"]), statistics.median(memory["bare"])
+    t = {name: statistics.median(v) for name, v in times.items()}
+    m = {name: statistics.median(v) / 1024 for name, v in memory.items()}
     print(f"start-up to first expose (median of {runs})\t<= 1.15 x bare\t"
-          f"{t_taluv:.1f} ms (bare {t_bare:.1f} ms)\t{t_taluv / t_bare:.3f}")
+          f"{t['taluv']:.1f} ms (bare {t['bare']:.1f} ms)\t{t['taluv'] / t['bare']:.3f}")
+    print(f"start-up against a bare window showing one text\t-\t"
+          f"{t['taluv']:.1f} ms (bare with text {t['text']:.1f} ms)\t{t['taluv'] / t['text']:.3f}")
     print(f"peak memory after start-up (median of {runs})\t<= 1.2 x bare\t"
-          f"{m_taluv / 1024:.1f} MiB (bare {m_bare / 1024:.1f} MiB)\t{m_taluv / m_bare:.3f}")
-    idle = idle_cpu_ms(taluv, workdir)
+          f"{m['taluv']:.1f} MiB (bare {m['bare']:.1f} MiB)\t{m['taluv'] / m['bare']:.3f}")
+    print(f"peak memory against a bare window showing one text\t-\t"
+          f"{m['taluv']:.1f} MiB (bare with text {m['text']:.1f} MiB)\t{m['taluv'] / m['text']:.3f}")
+    idle = idle_cpu_ms([taluv], workdir)
     print(f"CPU time over 10 s of idling\t< 10 ms\t{idle:.2f} ms\t{idle / 10:.3f}")
 
 

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "platform/desktop.h"
+#include "platform/startup_probe.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     state.desktop = &taluv::RealDesktop();
 
     taluv::Form1 form1(state);
+    taluv::InstallStartupProbe(&form1);
     form1.show();
     return app.exec();
 }
