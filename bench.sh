@@ -21,15 +21,10 @@ for b in build/release/bench/*/bench_*; do
 done
 
 # Whole-program figures under a private X server.
-echo "running the start-up, memory and idle figures" >&2
-xvfb-run -a -s '-screen 0 1024x768x24' bench/startup/measure.py \
-    "$PWD/build/release/src/app/taluv" "$PWD/build/release/bench/startup/bare_window" \
-    "$work" 21 >>"$table"
-if [ -x build/release/bench/startup/tick_period ]; then
-    echo "running the timer period figure" >&2
-    (cd "$work" && xvfb-run -a -s '-screen 0 1024x768x24' \
-        "$OLDPWD/build/release/bench/startup/tick_period") >>"$table"
-fi
+echo "running the start-up, memory, idle and timer-period figures" >&2
+release=$PWD/build/release
+xvfb-run -a -s '-screen 0 1024x768x24' bench/startup/measure.py "$release/src/app/taluv" \
+    "$release/bench/startup/bare_window" "$release/bench/startup/tick_period" "$work" 21 >>"$table"
 
 echo
 printf '| figure | goal | measured | ratio |\n|---|---|---|---|\n'

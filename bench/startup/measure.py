@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Side-by-side figures of taluv and a bare Qt main window, under the X server of $DISPLAY.
 
-Usage: measure.py TALUV BARE WORKDIR [RUNS]
+Usage: measure.py TALUV BARE TICK_PERIOD WORKDIR [RUNS]
 Prints one line per figure: name, goal, measured value, ratio (tab-separated).
 """
 import os
@@ -44,9 +44,15 @@ def idle_cpu_ms(program, workdir, seconds=10):
         proc.wait()
 
 
+def descent_ms(program, workdir):
+    out = subprocess.run([program], cwd=workdir, capture_output=True, text=True,
+                         timeout=30).stdout.split()
+    return int(out[0]), float(out[1])
+
+
 def main():
-    taluv, bare, workdir = sys.argv[1:4]
-    runs = int(sys.argv[4]) if len(sys.argv) > 4 else 21
+    taluv, bare, tick_period, workdir = sys.argv[1:5]
+    runs = int(sys.argv[5]) if len(sys.argv) > 5 else 21
     programs = {"taluv": [taluv], "bare": [bare], "text": [bare, "--text"]}
     for program in programs.values():
         probe(program, workdir)  # warm the file cache for each
@@ -69,6 +75,11 @@ def main():
           f"{m['taluv']:.1f} MiB (bare with text {m['text']:.1f} MiB)\t{m['taluv'] / m['text']:.3f}")
     idle = idle_cpu_ms([taluv], workdir)
     print(f"CPU time over 10 s of idling\t< 10 ms\t{idle:.2f} ms\t{idle / 10:.3f}")
+    descents = [descent_ms(tick_period, workdir) for _ in range(runs)]
+    ticks = descents[0][0]
+    wall = statistics.median(d[1] for d in descents)
+    print(f"descent of Ds = 2.7, {ticks} ticks (median of {runs})\twithin 3 % of {ticks * 10} ms\t"
+          f"{wall:.1f} ms\t{wall / (ticks * 10):.3f}")
 
 
 if __name__ == "__main__":

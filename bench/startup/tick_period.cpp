@@ -1,5 +1,5 @@
-// Measures the wall time of the descent of a solid of Ds = 2.7 to the bottom (72 ticks of 10 ms)
-// in the real window on the real platform: taluv_motion_timing (run under an X server).
+// The wall time of the descent of a solid of Ds = 2.7 to the bottom (72 ticks of 10 ms) in the
+// real window on the real platform (run under an X server). Prints "<ticks> <milliseconds>".
 #include "app/main_window.h"
 #include "platform/desktop.h"
 
@@ -24,8 +24,7 @@ int main(int argc, char *argv[])
     QObject::connect(crono, &QTimer::timeout, &app, [&] {
         ++ticks;
         if (!crono->isActive()) {
-            std::printf("%d ticks in %lld ms (10 ms a tick: %d ms)\n", ticks,
-                        static_cast<long long>(clock.elapsed()), ticks * 10);
+            std::printf("%d %.3f\n", ticks, static_cast<double>(clock.nsecsElapsed()) / 1e6);
             QCoreApplication::exit(0);
         }
     });
