@@ -1,13 +1,17 @@
 #include "densities/density_sort.h"
 
-#include <QCollator>
-#include <QCollatorSortKey>
-#include <QLocale>
+#include <unicode/ucol.h>
 
 #include <algorithm>
-#include <numeric>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <thread>
 #include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace taluv {
 
@@ -23,42 +27,124 @@ QString DensitySortText(const DensityRecord &record)
 
 namespace {
 
-QCollator SpanishCollator()
+struct CollatorClose
 {
-    QCollator collator(QLocale(QLocale::Spanish, QLocale::Spain));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // Blanks and punctuation count: "Agua de mar&..." must come before "Agua&...".
-    collator.setIgnorePunctuation(false);
+    void operator()(UCollator *collator) const { ucol_close(collator); }
+};
+using Collator = std::unique_ptr<UCollator, CollatorClose>;
+
+// The Spanish collator, set as QCollator sets its ICU collator for Spanish without regard to
+// case: normalised, secondary strength (accents count, case does not), blanks and punctuation
+// counted (so "Agua de mar&..." comes before "Agua&..."), digits one by one.
+Collator SpanishCollator()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    Collator collator(ucol_open("es", &status));
+    if (U_FAILURE(status)) {
+        status = U_ZERO_ERROR;
+        collator.reset(ucol_open("", &status));
+    }
+    if (!collator)
+        return collator;
+    const std::pair<UColAttribute, UColAttributeValue> attributes[] = {
+        {UCOL_NORMALIZATION_MODE, UCOL_ON},
+        {UCOL_STRENGTH, UCOL_SECONDARY},
+        {UCOL_NUMERIC_COLLATION, UCOL_OFF},
+        {UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE},
+    };
+    for (const auto &[attribute, value] : attributes) {
+        status = U_ZERO_ERROR;
+        ucol_setAttribute(collator.get(), attribute, value, &status);
+    }
     return collator;
 }
 
 // Below this many records one thread sorts faster than several start.
 constexpr qsizetype kRecordsPerThread = 50000;
 
-// Part of the records, with one collation key per record so that a comparison is a byte
-// comparison, sorted on its own thread; the parts are then merged, the earlier part first on
-// equal keys, which keeps the whole sort stable.
-struct SortPart
+qsizetype CoresToUse(qsizetype n)
 {
-    qsizetype begin = 0;
-    std::vector<QCollatorSortKey> keys;
-    std::vector<qsizetype> order;
+    qsizetype cores = std::thread::hardware_concurrency();
+#ifdef __linux__
+    // The cores this process may run on, which may be fewer than the machine has.
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        cores = CPU_COUNT(&set);
+#endif
+    return std::clamp<qsizetype>(std::min(cores, n / kRecordsPerThread), 1, 8);
+}
+
+// A record's place in the sort: the first sixteen bytes of its collation key, read big-endian
+// so that comparing them as numbers compares the bytes, and the record's index. Most
+// comparisons end on the prefix without touching the key itself.
+struct Entry
+{
+    std::uint64_t high;
+    std::uint64_t low;
+    std::uint32_t index;
 };
 
-void SortPartOf(const QList<DensityRecord> &records, SortPart *part, qsizetype end)
+// Collation keys of a run of records, one after another in one block, each ended by its 0 byte
+// (ICU keys hold no other 0 byte, so a key compares as a C string).
+struct KeyPart
 {
-    const QCollator collator = SpanishCollator();
-    part->keys.reserve(end - part->begin);
-    for (qsizetype i = part->begin; i < end; ++i)
-        part->keys.push_back(collator.sortKey(DensitySortText(records.at(i))));
-    part->order.resize(end - part->begin);
-    std::iota(part->order.begin(), part->order.end(), part->begin);
-    const qsizetype base = part->begin;
-    const std::vector<QCollatorSortKey> &keys = part->keys;
-    std::stable_sort(part->order.begin(), part->order.end(),
-                     [&keys, base](qsizetype a, qsizetype b) {
-                         return keys[a - base].compare(keys[b - base]) < 0;
-                     });
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::size_t> offsets;
+};
+
+void MakeKeys(const QList<DensityRecord> &records, KeyPart *part)
+{
+    const Collator collator = SpanishCollator();
+    std::vector<char16_t> text;
+    part->offsets.reserve(part->end - part->begin);
+    part->bytes.reserve(static_cast<std::size_t>(part->end - part->begin) * 32);
+    for (qsizetype i = part->begin; i < part->end; ++i) {
+        const DensityRecord &r = records.at(i);
+        text.resize(r.name.size() + 1 + r.density.size());
+        std::copy_n(r.name.utf16(), r.name.size(), text.data());
+        text[r.name.size()] = u'&';
+        std::copy_n(r.density.utf16(), r.density.size(), text.data() + r.name.size() + 1);
+
+        const std::size_t at = part->bytes.size();
+        part->offsets.push_back(at);
+        if (!collator) {
+            part->bytes.push_back(0);
+            continue;
+        }
+        // A key is seldom longer than twice its text and a few bytes: try that room first.
+        std::size_t room = text.size() * 2 + 16;
+        for (;;) {
+            part->bytes.resize(at + room);
+            const int32_t length =
+                ucol_getSortKey(collator.get(), text.data(), static_cast<int32_t>(text.size()),
+                                part->bytes.data() + at, static_cast<int32_t>(room));
+            if (length <= 0) {
+                part->bytes.resize(at + 1);
+                part->bytes[at] = 0;
+                break;
+            }
+            if (static_cast<std::size_t>(length) <= room) {
+                part->bytes.resize(at + length);
+                break;
+            }
+            room = length;
+        }
+    }
+}
+
+// Eight bytes of a key from *key on, up to its end, then zeros: a shorter key's end sorts first,
+// as its 0 does. Moves *key past them, or to the key's end.
+std::uint64_t PrefixOf(const std::uint8_t *&key)
+{
+    std::uint64_t prefix = 0;
+    for (int b = 0; b < 8; ++b) {
+        prefix = (prefix << 8) | key[0];
+        if (key[0] != 0)
+            ++key;
+    }
+    return prefix;
 }
 
 } // namespace
@@ -66,58 +152,113 @@ void SortPartOf(const QList<DensityRecord> &records, SortPart *part, qsizetype e
 void SortDensityRecords(QList<DensityRecord> *records)
 {
     const qsizetype n = records->size();
-    const qsizetype threads = std::clamp<qsizetype>(
-        std::min<qsizetype>(std::thread::hardware_concurrency(), n / kRecordsPerThread), 1, 8);
+    if (n < 2)
+        return;
+    const qsizetype threads = CoresToUse(n);
     const qsizetype partSize = (n + threads - 1) / threads;
 
-    std::vector<SortPart> parts(threads);
-    std::vector<std::thread> workers;
-    for (qsizetype t = 0; t < threads; ++t) {
-        parts[t].begin = std::min(n, t * partSize);
-        const qsizetype end = std::min(n, (t + 1) * partSize);
-        if (t + 1 == threads)
-            SortPartOf(*records, &parts[t], end);
-        else
-            workers.emplace_back(SortPartOf, std::cref(*records), &parts[t], end);
-    }
-    for (std::thread &w : workers)
-        w.join();
-
-    auto keyOf = [&parts, partSize](qsizetype i) -> const QCollatorSortKey & {
-        const SortPart &part = parts[i / partSize];
-        return part.keys[i - part.begin];
-    };
-    auto before = [&keyOf](qsizetype a, qsizetype b) { return keyOf(a).compare(keyOf(b)) < 0; };
-    // Merge neighbouring parts until one is left; std::merge takes the first range's element
-    // on a tie.
-    std::vector<std::vector<qsizetype>> runs;
-    for (SortPart &part : parts)
-        runs.push_back(std::move(part.order));
-    while (runs.size() > 1) {
-        std::vector<std::vector<qsizetype>> merged((runs.size() + 1) / 2);
-        std::vector<std::thread> mergers;
-        for (std::size_t r = 0; r + 1 < runs.size(); r += 2) {
-            mergers.emplace_back([&runs, &merged, &before, r] {
-                std::vector<qsizetype> &out = merged[r / 2];
-                out.resize(runs[r].size() + runs[r + 1].size());
-                std::merge(runs[r].begin(), runs[r].end(), runs[r + 1].begin(), runs[r + 1].end(),
-                           out.begin(), before);
-            });
+    // Keys, computed once per record, in parts on several threads.
+    std::vector<KeyPart> parts(threads);
+    {
+        std::vector<std::thread> workers;
+        for (qsizetype t = 0; t < threads; ++t) {
+            parts[t].begin = std::min(n, t * partSize);
+            parts[t].end = std::min(n, (t + 1) * partSize);
+            if (t + 1 < threads)
+                workers.emplace_back(MakeKeys, std::cref(*records), &parts[t]);
         }
-        if (runs.size() % 2 == 1)
-            merged.back() = std::move(runs.back());
-        for (std::thread &m : mergers)
-            m.join();
-        runs = std::move(merged);
+        MakeKeys(*records, &parts[threads - 1]);
+        for (std::thread &w : workers)
+            w.join();
     }
+    // keys[i]: the rest of record i's key, after the prefix held by its entry.
+    std::vector<const std::uint8_t *> keys(n);
+    std::vector<Entry> entries(n);
+    for (const KeyPart &part : parts) {
+        for (qsizetype i = part.begin; i < part.end; ++i) {
+            const std::uint8_t *key = part.bytes.data() + part.offsets[i - part.begin];
+            const std::uint64_t high = PrefixOf(key);
+            const std::uint64_t low = PrefixOf(key);
+            keys[i] = key;
+            entries[i] = {high, low, static_cast<std::uint32_t>(i)};
+        }
+    }
+    for (KeyPart &part : parts)
+        std::vector<std::size_t>().swap(part.offsets);
+
+    // Equal keys are ordered by their index, so the sort keeps the order of equal texts and
+    // neither the parts nor their merging need a stable algorithm.
+    const auto before = [&keys](const Entry &a, const Entry &b) {
+        if (a.high != b.high)
+            return a.high < b.high;
+        if (a.low != b.low)
+            return a.low < b.low;
+        // Equal prefixes: either both keys ended within them (equal keys) or neither did.
+        if ((a.low & 0xFF) != 0) {
+            const int c = std::strcmp(reinterpret_cast<const char *>(keys[a.index]),
+                                      reinterpret_cast<const char *>(keys[b.index]));
+            if (c != 0)
+                return c < 0;
+        }
+        return a.index < b.index;
+    };
+
+    // Sorted in parts on the same threads, then merged pairwise.
+    std::vector<std::pair<qsizetype, qsizetype>> runs;
+    for (qsizetype t = 0; t < threads; ++t)
+        runs.emplace_back(std::min(n, t * partSize), std::min(n, (t + 1) * partSize));
+    {
+        std::vector<std::thread> sorters;
+        for (std::size_t r = 1; r < runs.size(); ++r)
+            sorters.emplace_back([&entries, &before, run = runs[r]] {
+                std::sort(entries.begin() + run.first, entries.begin() + run.second, before);
+            });
+        std::sort(entries.begin() + runs[0].first, entries.begin() + runs[0].second, before);
+        for (std::thread &s : sorters)
+            s.join();
+    }
+    if (runs.size() > 1) {
+        std::vector<Entry> merged(n);
+        while (runs.size() > 1) {
+            std::vector<std::pair<qsizetype, qsizetype>> next;
+            std::vector<std::thread> mergers;
+            for (std::size_t r = 0; r + 1 < runs.size(); r += 2) {
+                const auto a = runs[r];
+                const auto b = runs[r + 1];
+                mergers.emplace_back([&entries, &merged, &before, a, b] {
+                    std::merge(entries.begin() + a.first, entries.begin() + a.second,
+                               entries.begin() + b.first, entries.begin() + b.second,
+                               merged.begin() + a.first, before);
+                });
+                next.emplace_back(a.first, b.second);
+            }
+            if (runs.size() % 2 == 1) {
+                const auto last = runs.back();
+                std::copy(entries.begin() + last.first, entries.begin() + last.second,
+                          merged.begin() + last.first);
+                next.push_back(last);
+            }
+            for (std::thread &m : mergers)
+                m.join();
+            entries.swap(merged);
+            runs = std::move(next);
+        }
+    }
+
+    // Only the order is needed from here: the keys go before the records move.
+    std::vector<std::uint32_t> order(n);
+    std::transform(entries.begin(), entries.end(), order.begin(),
+                   [](const Entry &e) { return e.index; });
+    std::vector<Entry>().swap(entries);
+    std::vector<const std::uint8_t *>().swap(keys);
     parts.clear();
 
+    // The records move into a new list in their order: the reads jump about, the writes do not.
     QList<DensityRecord> sorted;
     sorted.reserve(n);
-    if (!runs.empty()) {
-        for (const qsizetype i : runs.front())
-            sorted.append(std::move((*records)[i]));
-    }
+    DensityRecord *data = records->data();
+    for (const std::uint32_t i : order)
+        sorted.append(std::move(data[i]));
     *records = std::move(sorted);
 }
 
