@@ -2,13 +2,17 @@
 #include "densities/density_sort.h"
 
 #include <QCollator>
+#include <QCollatorSortKey>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 using taluv::DensityLoad;
 using taluv::DensityRecord;
@@ -206,6 +210,115 @@ private slots:
         }
         // The case variants of "agua" compare equal: they keep the order they had.
         QCOMPARE(sortedWaters, waters);
+    }
+
+    // The order must be the one of Qt's Spanish collator without regard to case, kept stable:
+    // each sort is checked against a plain stable sort by QCollator's own keys.
+    void sortMatchesTheCollator_data()
+    {
+        QTest::addColumn<QStringList>("alphabet");
+        QTest::addColumn<int>("longest");
+        QTest::addColumn<int>("count");
+        const QStringList mixed{"a",
+                                "A",
+                                "b",
+                                "n",
+                                "N",
+                                "z",
+                                "Z",
+                                QString::fromUtf8("á"),
+                                QString::fromUtf8("Á"),
+                                QString::fromUtf8("é"),
+                                QString::fromUtf8("ñ"),
+                                QString::fromUtf8("Ñ"),
+                                QString::fromUtf8("ü"),
+                                QString::fromUtf8("ç"),
+                                QString::fromUtf8("ß"),
+                                QString::fromUtf8("œ"),
+                                QString::fromUtf8("€"),
+                                " ",
+                                "&",
+                                ",",
+                                ".",
+                                "-",
+                                "'",
+                                "\"",
+                                "0",
+                                "1",
+                                "9",
+                                "\t",
+                                QString(QChar(0x01)),
+                                QString(QChar(0x81)),
+                                QString(QChar(0xA0))};
+        QTest::newRow("mixed characters, short texts") << mixed << 6 << 3000;
+        QTest::newRow("mixed characters, long texts") << mixed << 40 << 3000;
+        // Few letters and many lengths: long shared beginnings and many equal texts, so keys
+        // that differ only past their first bytes and keys that end on every byte come up.
+        QTest::newRow("shared beginnings")
+            << QStringList{"a", "A", QString::fromUtf8("á"), "b", " "} << 24 << 5000;
+        QTest::newRow("enough records for several parts") << mixed << 12 << 160000;
+    }
+    void sortMatchesTheCollator()
+    {
+        QFETCH(QStringList, alphabet);
+        QFETCH(int, longest);
+        QFETCH(int, count);
+        quint32 seed = 2024;
+        auto next = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return seed >> 8;
+        };
+        auto text = [&](int length) {
+            QString t;
+            for (int c = 0; c < length; ++c)
+                t += alphabet.at(next() % alphabet.size());
+            return t;
+        };
+        Records records;
+        for (int i = 0; i < count; ++i) {
+            const QString name = text(static_cast<int>(next() % (longest + 1)));
+            records.append({name, text(static_cast<int>(next() % 4))});
+        }
+
+        QCollator collator(QLocale(QLocale::Spanish, QLocale::Spain));
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        collator.setIgnorePunctuation(false);
+        std::vector<QCollatorSortKey> keys;
+        for (const DensityRecord &r : records)
+            keys.push_back(collator.sortKey(taluv::DensitySortText(r)));
+        std::vector<qsizetype> order(records.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
+            return keys[a].compare(keys[b]) < 0;
+        });
+        QStringList expected;
+        for (const qsizetype i : order)
+            expected.append(records.at(i).name + u'|' + records.at(i).density);
+
+        taluv::SortDensityRecords(&records);
+        const QStringList sorted = Names(records);
+        QCOMPARE(sorted.size(), expected.size());
+        for (qsizetype i = 0; i < sorted.size(); ++i) {
+            if (sorted.at(i) != expected.at(i))
+                QFAIL(qPrintable(QString("at %1: \"%2\" where \"%3\" belongs")
+                                     .arg(i)
+                                     .arg(sorted.at(i), expected.at(i))));
+        }
+    }
+
+    void sortOfNothingAndOne_data()
+    {
+        QTest::addColumn<Records>("records");
+        QTest::newRow("empty table") << Records{};
+        QTest::newRow("one record") << Records{{"Zinc", "7.1"}};
+        QTest::newRow("already sorted") << Records{{"Acero", "7.86"}, {"Zinc", "7.1"}};
+    }
+    void sortOfNothingAndOne()
+    {
+        QFETCH(Records, records);
+        const Records before = records;
+        taluv::SortDensityRecords(&records);
+        QCOMPARE(Names(records), Names(before));
     }
 
     void firstLetter_data()
