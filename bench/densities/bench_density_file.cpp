@@ -56,6 +56,23 @@ void BM_Sort(benchmark::State &state)
     }
 }
 
+// The sort's hardest case: every name begins with the same long text, so no two records are
+// told apart by the first bytes of their keys.
+void BM_SortSharedBeginnings(benchmark::State &state)
+{
+    QList<taluv::DensityRecord> records =
+        taluv::ParseDensityTable(SampleDensityFile(static_cast<int>(state.range(0)))).records;
+    for (taluv::DensityRecord &r : records)
+        r.name.prepend(QString::fromUtf8("Aleación de aluminio y magnesio "));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QList<taluv::DensityRecord> copy = records;
+        copy.detach();
+        state.ResumeTiming();
+        taluv::SortDensityRecords(&copy);
+    }
+}
+
 void BM_Save(benchmark::State &state)
 {
     SampleFile sample(static_cast<int>(state.range(0)));
@@ -70,6 +87,7 @@ void BM_Save(benchmark::State &state)
 BENCHMARK(BM_PlainRead)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sort)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortSharedBeginnings)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

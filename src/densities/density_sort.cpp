@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -74,9 +73,10 @@ qsizetype CoresToUse(qsizetype n)
     return std::clamp<qsizetype>(std::min(cores, n / kRecordsPerThread), 1, 8);
 }
 
-// A record's place in the sort: the first sixteen bytes of its collation key, read big-endian
-// so that comparing them as numbers compares the bytes, and the record's index. Most
-// comparisons end on the prefix without touching the key itself.
+// A record's place in the sort: sixteen bytes of its collation key, read big-endian so that
+// comparing them as numbers compares the bytes, and the record's index. Records are ordered by
+// the first sixteen bytes; only records that tie on them are read again, sixteen bytes further
+// on, and so on. So a comparison never reaches into the keys themselves.
 struct Entry
 {
     std::uint64_t high;
@@ -136,15 +136,74 @@ void MakeKeys(const QList<DensityRecord> &records, KeyPart *part)
 
 // Eight bytes of a key from *key on, up to its end, then zeros: a shorter key's end sorts first,
 // as its 0 does. Moves *key past them, or to the key's end.
-std::uint64_t PrefixOf(const std::uint8_t *&key)
+std::uint64_t EightBytes(const std::uint8_t *&key)
 {
-    std::uint64_t prefix = 0;
+    std::uint64_t bytes = 0;
     for (int b = 0; b < 8; ++b) {
-        prefix = (prefix << 8) | key[0];
+        bytes = (bytes << 8) | key[0];
         if (key[0] != 0)
             ++key;
     }
-    return prefix;
+    return bytes;
+}
+
+constexpr std::size_t kChunk = 16;
+
+// Reads the entry's sixteen bytes of its key from byte `from` (which the key reaches).
+void ReadChunk(Entry *entry, const std::uint8_t *key, std::size_t from)
+{
+    const std::uint8_t *at = key + from;
+    entry->high = EightBytes(at);
+    entry->low = EightBytes(at);
+}
+
+bool SameChunk(const Entry &a, const Entry &b)
+{
+    return a.high == b.high && a.low == b.low;
+}
+
+// Ties on the chunk are ordered by index: once the keys have ended, that is their final order
+// (equal keys keep the order of their records, so the sort is stable).
+bool Before(const Entry &a, const Entry &b)
+{
+    if (a.high != b.high)
+        return a.high < b.high;
+    if (a.low != b.low)
+        return a.low < b.low;
+    return a.index < b.index;
+}
+
+// Entries [begin, end) are ordered by the chunk at `from`. Each run of entries with the same
+// chunk is ordered further: by index when their keys ended in it (they are equal keys), else
+// by their next chunks, run after run (a list of runs to do, not recursion: a key may be long).
+void OrderTies(Entry *begin, Entry *end, std::size_t from,
+               const std::vector<const std::uint8_t *> &keys)
+{
+    struct Run
+    {
+        Entry *begin;
+        Entry *end;
+        std::size_t from;
+    };
+    std::vector<Run> todo{{begin, end, from}};
+    while (!todo.empty()) {
+        const Run run = todo.back();
+        todo.pop_back();
+        for (Entry *first = run.begin; first != run.end;) {
+            Entry *last = first + 1;
+            while (last != run.end && SameChunk(*first, *last))
+                ++last;
+            // A chunk whose last byte is 0 holds its key's end: these keys are equal.
+            if (last - first > 1 && (first->low & 0xFF) != 0) {
+                const std::size_t next = run.from + kChunk;
+                for (Entry *e = first; e != last; ++e)
+                    ReadChunk(e, keys[e->index], next);
+                std::sort(first, last, Before);
+                todo.push_back({first, last, next});
+            }
+            first = last;
+        }
+    }
 }
 
 } // namespace
@@ -171,49 +230,29 @@ void SortDensityRecords(QList<DensityRecord> *records)
         for (std::thread &w : workers)
             w.join();
     }
-    // keys[i]: the rest of record i's key, after the prefix held by its entry.
     std::vector<const std::uint8_t *> keys(n);
     std::vector<Entry> entries(n);
     for (const KeyPart &part : parts) {
         for (qsizetype i = part.begin; i < part.end; ++i) {
-            const std::uint8_t *key = part.bytes.data() + part.offsets[i - part.begin];
-            const std::uint64_t high = PrefixOf(key);
-            const std::uint64_t low = PrefixOf(key);
-            keys[i] = key;
-            entries[i] = {high, low, static_cast<std::uint32_t>(i)};
+            keys[i] = part.bytes.data() + part.offsets[i - part.begin];
+            entries[i].index = static_cast<std::uint32_t>(i);
+            ReadChunk(&entries[i], keys[i], 0);
         }
     }
     for (KeyPart &part : parts)
         std::vector<std::size_t>().swap(part.offsets);
 
-    // Equal keys are ordered by their index, so the sort keeps the order of equal texts and
-    // neither the parts nor their merging need a stable algorithm.
-    const auto before = [&keys](const Entry &a, const Entry &b) {
-        if (a.high != b.high)
-            return a.high < b.high;
-        if (a.low != b.low)
-            return a.low < b.low;
-        // Equal prefixes: either both keys ended within them (equal keys) or neither did.
-        if ((a.low & 0xFF) != 0) {
-            const int c = std::strcmp(reinterpret_cast<const char *>(keys[a.index]),
-                                      reinterpret_cast<const char *>(keys[b.index]));
-            if (c != 0)
-                return c < 0;
-        }
-        return a.index < b.index;
-    };
-
-    // Sorted in parts on the same threads, then merged pairwise.
+    // Ordered by the first chunk in parts on the same threads, the parts merged pairwise.
     std::vector<std::pair<qsizetype, qsizetype>> runs;
     for (qsizetype t = 0; t < threads; ++t)
         runs.emplace_back(std::min(n, t * partSize), std::min(n, (t + 1) * partSize));
     {
         std::vector<std::thread> sorters;
         for (std::size_t r = 1; r < runs.size(); ++r)
-            sorters.emplace_back([&entries, &before, run = runs[r]] {
-                std::sort(entries.begin() + run.first, entries.begin() + run.second, before);
+            sorters.emplace_back([&entries, run = runs[r]] {
+                std::sort(entries.begin() + run.first, entries.begin() + run.second, Before);
             });
-        std::sort(entries.begin() + runs[0].first, entries.begin() + runs[0].second, before);
+        std::sort(entries.begin() + runs[0].first, entries.begin() + runs[0].second, Before);
         for (std::thread &s : sorters)
             s.join();
     }
@@ -225,10 +264,10 @@ void SortDensityRecords(QList<DensityRecord> *records)
             for (std::size_t r = 0; r + 1 < runs.size(); r += 2) {
                 const auto a = runs[r];
                 const auto b = runs[r + 1];
-                mergers.emplace_back([&entries, &merged, &before, a, b] {
+                mergers.emplace_back([&entries, &merged, a, b] {
                     std::merge(entries.begin() + a.first, entries.begin() + a.second,
                                entries.begin() + b.first, entries.begin() + b.second,
-                               merged.begin() + a.first, before);
+                               merged.begin() + a.first, Before);
                 });
                 next.emplace_back(a.first, b.second);
             }
@@ -243,6 +282,24 @@ void SortDensityRecords(QList<DensityRecord> *records)
             entries.swap(merged);
             runs = std::move(next);
         }
+    }
+
+    // The ties on the first chunk, in stretches that never split a run of equal chunks.
+    {
+        std::vector<Entry *> cuts{entries.data()};
+        for (qsizetype t = 1; t < threads; ++t) {
+            Entry *cut = std::max(cuts.back(), entries.data() + t * partSize);
+            while (cut != entries.data() + n && cut != entries.data() && SameChunk(cut[-1], cut[0]))
+                ++cut;
+            cuts.push_back(std::min(cut, entries.data() + n));
+        }
+        cuts.push_back(entries.data() + n);
+        std::vector<std::thread> workers;
+        for (std::size_t t = 1; t + 1 < cuts.size(); ++t)
+            workers.emplace_back(OrderTies, cuts[t], cuts[t + 1], 0, std::cref(keys));
+        OrderTies(cuts[0], cuts[1], 0, keys);
+        for (std::thread &w : workers)
+            w.join();
     }
 
     // Only the order is needed from here: the keys go before the records move.
