@@ -4,6 +4,7 @@
 #include "immersion/study.h"
 #include "numtext/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace taluv {
@@ -56,6 +57,18 @@ TickOutcome Motion::MotionTick(Study &study, const QString &dfText, const QStrin
         return outcome;
     }
 
+    bool fullyUnder = false;
+    outcome = ManualStep(study, dfText, mText, fullyUnder);
+    if (fullyUnder && step > 0)
+        running = false;
+    return outcome;
+}
+
+TickOutcome Motion::ManualStep(Study &study, const QString &dfText, const QString &mText,
+                               bool &fullyUnder)
+{
+    TickOutcome outcome;
+    const double bottom = Bottom();
     // The manual step: the depth is taken as an equilibrium and gives the density that floats
     // there. A fluid density that does not read or is not positive gives nothing to compute.
     double df = 0;
@@ -74,8 +87,7 @@ TickOutcome Motion::MotionTick(Study &study, const QString &dfText, const QStrin
         outcome.dsText =
             QStringLiteral(">= ") + ReplaceFirst(FormatMask(study.Df, QStringLiteral("#0.00")),
                                                  QStringLiteral(","), QStringLiteral("."));
-        if (step > 0)
-            running = false;
+        fullyUnder = true;
     }
 
     double m = 0;
@@ -96,6 +108,51 @@ TickOutcome Motion::MotionTick(Study &study, const QString &dfText, const QStrin
     }
     outcome.view = study.ShowResults();
     return outcome;
+}
+
+double Motion::Reachable(double wanted)
+{
+    const double steps = std::round((wanted - sketch::kSolidDrawnTop) / sketch::kStep);
+    const double top = sketch::kSolidDrawnTop + steps * sketch::kStep;
+    return std::clamp(top, sketch::kLowestTop, sketch::kHighestTop);
+}
+
+double Motion::TargetOf(SketchMove move) const
+{
+    switch (move) {
+    case SketchMove::StepUp:
+        return top - sketch::kStep;
+    case SketchMove::StepDown:
+        return top + sketch::kStep;
+    case SketchMove::PageUp:
+        return top - 10 * sketch::kStep;
+    case SketchMove::PageDown:
+        return top + 10 * sketch::kStep;
+    case SketchMove::OutOfTheFluid: {
+        // The reachable top at or above the one whose bottom lies on the surface.
+        const double out = sketch::kSurfaceLevel - sketch::kSolidHeight;
+        return sketch::kSolidDrawnTop +
+               std::floor((out - sketch::kSolidDrawnTop) / sketch::kStep) * sketch::kStep;
+    }
+    case SketchMove::UnderTheSurface:
+        return sketch::kSurfaceLevel;
+    }
+    return top;
+}
+
+TickOutcome Motion::StepTo(Study &study, double wanted, const QString &dfText, const QString &mText)
+{
+    running = false;
+    if (!std::isfinite(wanted))
+        return {};
+    const double target = Reachable(wanted);
+    if (target == top)
+        return {};
+    forceIconTop += target - top;
+    top = target;
+    study.manualMode = true;
+    bool fullyUnder = false;
+    return ManualStep(study, dfText, mText, fullyUnder);
 }
 
 } // namespace taluv

@@ -18,6 +18,18 @@ struct TickOutcome
     std::optional<ResultsView> view;
 };
 
+// The moves of the keyboard in the sketch: one step, ten steps, fully out of the fluid (bottom at
+// the surface) and fully in it (top at the surface).
+enum class SketchMove
+{
+    StepUp,
+    StepDown,
+    PageUp,
+    PageDown,
+    OutOfTheFluid,
+    UnderTheSurface,
+};
+
 // The motion of the solid in the sketch. `running` is the state of the timer Crono: the window
 // starts or stops its timer to match after every call.
 class Motion
@@ -40,8 +52,23 @@ public:
     // results follow; dfText and mText are the texts of IdDl and IdM.
     TickOutcome MotionTick(Study &study, const QString &dfText, const QString &mText);
 
+    // The solid dragged or steered to `wanted`: any motion stops, the top goes to the nearest
+    // reachable place inside the sketch, and there the manual step of a tick runs. A place equal
+    // to the current one changes nothing more (no step, the manual mode as it was).
+    TickOutcome StepTo(Study &study, double wanted, const QString &dfText, const QString &mText);
+
+    // Where a key of the sketch sends the solid (before StepTo keeps it inside the sketch).
+    double TargetOf(SketchMove move) const;
+
+    // The reachable place nearest to `wanted` (the drawn top plus whole steps) that keeps the
+    // solid inside the sketch.
+    static double Reachable(double wanted);
+
 private:
     bool AtRest(const Study &study) const;
+    // Steps 7.1 to 7.5 of a tick at the current top; `fullyUnder` tells that Ds was taken as Df.
+    TickOutcome ManualStep(Study &study, const QString &dfText, const QString &mText,
+                           bool &fullyUnder);
 };
 
 } // namespace taluv
