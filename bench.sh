@@ -15,10 +15,23 @@ cp -r data/. "$work"/
 # Micro-benchmarks (Google Benchmark), each against its goal in bench/goals.tsv.
 for b in build/release/bench/*/bench_*; do
     [ -x "$b" ] && [ -f "$b" ] || continue
+    [ "$(basename "$b")" = bench_density_window ] && continue
     echo "running $(basename "$b")" >&2
     (cd "$work" && QT_QPA_PLATFORM=offscreen "$OLDPWD/$b" --benchmark_format=csv \
         --benchmark_min_time=0.2 2>/dev/null) | bench/report.py bench/goals.tsv >>"$table"
 done
+
+# The density window with a million records (its own output, turned into rows here).
+echo "running the density window with 1,000,000 records" >&2
+(cd "$work" && QT_QPA_PLATFORM=offscreen "$OLDPWD/build/release/bench/densities/bench_density_window" \
+    1000000 2>/dev/null) | awk -F': ' '
+    function ms(t) { sub(/ ms.*/, "", t); return t + 0 }
+    /^open/  { printf "density window opens, 1,000,000 records\t< 1 s\t%s ms\t%.3f\n", ms($2), ms($2) / 1000 }
+    /^ten scroll/ { printf "ten scroll steps to the end, painted\tno stall\t%s ms\t-\n", ms($2) }
+    /^sort/  { printf "density window sort, 1,000,000 records\t< 1 s\t%s ms\t%.3f\n", ms($2), ms($2) / 1000 }
+    /^save/  { printf "density window save, 1,000,000 records\t< 1 s\t%s ms\t%.3f\n", ms($2), ms($2) / 1000 }
+    /^peak memory/ { t = $2; sub(/ MB.*/, "", t); printf "density window peak memory\t< 300 MB\t%s MB\t%.3f\n", t, t / 300 }
+    ' >>"$table"
 
 # Whole-program figures under a private X server.
 echo "running the start-up, memory, idle and timer-period figures" >&2
