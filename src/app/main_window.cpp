@@ -3,7 +3,9 @@
 #include "app/caption_frame.h"
 #include "app/file_menu_captions.h"
 #include "app/picture_button.h"
+#include "app/sketch_widget.h"
 #include "immersion/data_entry.h"
+#include "immersion/sketch_description.h"
 #include "immersion/sketch_geometry.h"
 #include "platform/desktop.h"
 #include "problems/random_solid.h"
@@ -19,6 +21,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QEnterEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -150,6 +153,28 @@ void FitFramingLabel(QLabel *label, const QWidget *lastField)
     label->adjustSize();
 }
 
+// Runs a routine when the watched window is asked to close (it is never asked while being
+// destroyed).
+class CloseWatcher : public QObject
+{
+public:
+    CloseWatcher(std::function<void()> onClose, QObject *parent)
+        : QObject(parent)
+        , onClose(std::move(onClose))
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close)
+            onClose();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onClose;
+};
+
 } // namespace
 
 Form1::Form1(ProgramState &state, QWidget *parent)
@@ -262,21 +287,11 @@ void Form1::BuildMenus()
 void Form1::BuildSketch(QWidget *central)
 {
     Block(central, "Shape4", TwipsRect(360, 960, 3255, 2775), QColor(0x80, 0x80, 0xFF));
-    QWidget *esquema =
-        Block(central, "Esquema", TwipsRect(600, 1200, 2775, 2055), QColor(0xFF, 0xFF, 0xE0));
-    esquema->setAccessibleName(QStringLiteral("Esquema del sólido en el fluido"));
-
-    const int surface = static_cast<int>(sketch::kSurfaceLevel);
-    Block(esquema, "Shape1", TwipsRect(0, surface, 3975, 2055), kLightCyan);
-    HorizontalLine(esquema, "Line1", 0, 2775, surface, kLightCyan);
-    HorizontalLine(esquema, "Sup", 0, 3960, surface, Qt::black);
-    suro = Block(esquema, "suro", TwipsRect(960, 600, 855, 735), QColor(0xC0, 0x40, 0x00));
-    suro->setAccessibleName(QStringLiteral("Sólido"));
-    imWL =
-        Picture(esquema, "ImWL", QStringLiteral(":/app/imwl.svg"), TwipsRect(1160, 720, 480, 480));
-    imWL->setFocusPolicy(Qt::NoFocus);
-    imWL->setAttribute(Qt::WA_TransparentForMouseEvents);
-    imWL->setAccessibleName(QStringLiteral("Empuje E y peso W"));
+    esquema = new SketchWidget(central);
+    connect(esquema, &SketchWidget::dragRequested, this, &Form1::StepTo);
+    connect(esquema, &SketchWidget::moveRequested, this,
+            [this](SketchMove move) { StepTo(motion.TargetOf(move)); });
+    connect(esquema, &SketchWidget::stopRequested, this, &Form1::OnPara);
 
     Label(central, "Label14", QStringLiteral("% inmersión"), 480, 3375, QColor(0x80, 0xFF, 0xFF));
     idIm = Field(central, "IdIm", 1560, 3360, 375, 285);
@@ -365,6 +380,7 @@ void Form1::BuildDataFrame(QWidget *central)
     setTabOrder(idDs, idV);
     setTabOrder(idV, idDl);
     setTabOrder(idDl, okDades);
+    setTabOrder(okDades, esquema);
 }
 
 void Form1::BuildResultsFrame(QWidget *central)
@@ -543,6 +559,7 @@ void Form1::AcceptData()
     case Acceptance::Accepted:
         break;
     }
+    forceArrows.Rescale(study);
     ApplyResults(result.view);
     motion.StartMotion(study);
     FollowTimer();
@@ -590,6 +607,7 @@ void Form1::ApplyResults(const ResultsView &view)
     badge.setColor(QPalette::Window, Rgb(view.badgeBackground));
     etKe->setPalette(badge);
     opGrd->setEnabled(view.opGrdEnabled);
+    esquema->ShowForces(forceArrows.View(study));
 }
 
 void Form1::MotionTick()
@@ -605,17 +623,35 @@ void Form1::MotionTick()
 
 void Form1::PlaceSolid()
 {
-    // The logic keeps twips as doubles; pixels are whole.
-    suro->move(suro->x(), qRound(motion.top / kTwipsPerPixel));
-    imWL->move(imWL->x(), qRound(motion.forceIconTop / kTwipsPerPixel));
+    esquema->PlaceSolid(motion.top, motion.forceIconTop);
 }
 
 void Form1::FollowTimer()
 {
-    if (motion.running && !crono->isActive())
-        crono->start();
-    else if (!motion.running && crono->isActive())
+    if (motion.running) {
+        if (!crono->isActive())
+            crono->start();
+        return;
+    }
+    if (crono->isActive())
         crono->stop();
+    // Still now: the screen reader hears where the solid ended (the ticks themselves say nothing).
+    esquema->Announce(SketchDescription(study));
+}
+
+// A drag or a key of the sketch: the manual step of a tick, at the place asked for.
+void Form1::StepTo(double wanted)
+{
+    const double before = motion.top;
+    const TickOutcome outcome = motion.StepTo(study, wanted, idDl->text(), idM->text());
+    if (motion.top != before) {
+        PlaceSolid();
+        if (outcome.dsText)
+            idDs->setText(*outcome.dsText);
+        if (outcome.view)
+            ApplyResults(*outcome.view);
+    }
+    FollowTimer();
 }
 
 void Form1::OnEnterIn(int field)
@@ -691,7 +727,14 @@ void Form1::OnOpSurt()
 
 void Form1::OnOpEdTools()
 {
-    RegisterWindow(Secondary::Tools, OpenToolsEditor(this, state));
+    FTools *tools = OpenToolsEditor(this, state);
+    if (tools != secondary[static_cast<size_t>(Secondary::Tools)]) {
+        // The tools window edits the list in place; once it goes, the menu is rebuilt from the
+        // file, so every item starts the tool it names ("Esc" leaves no edit behind).
+        tools->installEventFilter(
+            new CloseWatcher([this] { RebuildToolsMenu(this, state); }, tools));
+        RegisterWindow(Secondary::Tools, tools);
+    }
 }
 
 void Form1::OnITool(int number)
@@ -701,7 +744,11 @@ void Form1::OnITool(int number)
 
 void Form1::OnOpHlp()
 {
-    OpenDocument(QStringLiteral("Taluv.pdf"), TheDesktop());
+    const QString help = QStringLiteral("Taluv.pdf");
+    // A missing document is silently not opened; one that is there but cannot be opened is told.
+    if (QFileInfo::exists(help) && !OpenDocument(help, TheDesktop()))
+        TheDesktop().ShowMessage(this, QStringLiteral("No se puede abrir ") + help,
+                                 QStringLiteral("Error"));
 }
 
 void Form1::OnOpDens()
@@ -722,9 +769,12 @@ void Form1::OnOpTeo()
 
 void Form1::OnOpSobre()
 {
+    // One About window: an open one gives way to a fresh one, filled in the current language.
+    if (QWidget *open = secondary[static_cast<size_t>(Secondary::About)])
+        open->close();
     RegisterWindow(Secondary::About,
-                   ShowAbout(state, QStringLiteral("Im") + QDir::separator() +
-                                        QStringLiteral("Taluv.ico"),
+                   ShowAbout(state,
+                             QStringLiteral("Im") + QDir::separator() + QStringLiteral("Taluv.ico"),
                              QStringLiteral("1.0"), QStringLiteral("2016"), this));
 }
 

@@ -194,6 +194,8 @@ private slots:
     void failedSaveKeepsTheProgram();
 
     void toolsMenuFromTheFile();
+    void toolsMenuFollowsTheToolsWindow_data();
+    void toolsMenuFollowsTheToolsWindow();
     void toolsWindowChoosesTheLanguage();
     void theorySheetAndAbout();
     void helpDocument_data();
@@ -675,6 +677,60 @@ void IntegrationTest::toolsMenuFromTheFile()
     QCOMPARE(Find<QListWidget>(open.first(), "Lst")->count(), 2);
 }
 
+void IntegrationTest::toolsMenuFollowsTheToolsWindow_data()
+{
+    QTest::addColumn<QByteArray>("languageFile");
+    QTest::addColumn<QString>("leaveWith");
+    QTest::addColumn<QStringList>("menu");     // the visible tool items' captions afterwards
+    QTest::addColumn<QString>("firstStarts");  // what ITool1 starts then
+    QTest::addColumn<QByteArray>("toolsFile"); // Tools.rel afterwards
+    const QByteArray two = "Uno\r\nuno.exe\r\n/opt\r\n\r\nDos\r\ndos.exe\r\n/opt\r\n\r\n\r\n";
+    QTest::newRow("Ok without Lng.txt")
+        << QByteArray() << "BtOk" << QStringList{"Dos"} << "/opt/dos.exe"
+        << QByteArray("Dos\r\ndos.exe\r\n/opt\r\n\r\n\r\n");
+    QTest::newRow("Ok with Lng.txt")
+        << QByteArray("esp\r\n") << "BtOk" << QStringList{"Dos"} << "/opt/dos.exe"
+        << QByteArray("Dos\r\ndos.exe\r\n/opt\r\n\r\n\r\n");
+    QTest::newRow("Esc with Lng.txt: the edit is dropped")
+        << QByteArray("esp\r\n") << "BtEsc" << QStringList{"Uno", "Dos"} << "/opt/uno.exe" << two;
+    QTest::newRow("Esc without Lng.txt: the edit is dropped")
+        << QByteArray() << "BtEsc" << QStringList{"Uno", "Dos"} << "/opt/uno.exe" << two;
+}
+
+void IntegrationTest::toolsMenuFollowsTheToolsWindow()
+{
+    QFETCH(QByteArray, languageFile);
+    QFETCH(QString, leaveWith);
+    QFETCH(QStringList, menu);
+    QFETCH(QString, firstStarts);
+    QFETCH(QByteArray, toolsFile);
+    QVERIFY(WriteBytes("Tools.rel",
+                       "Uno\r\nuno.exe\r\n/opt\r\n\r\nDos\r\ndos.exe\r\n/opt\r\n\r\n\r\n"));
+    if (!languageFile.isEmpty())
+        QVERIFY(WriteBytes("Lng.txt", languageFile));
+    Start();
+
+    // The first tool erased in the tools window, which is then left.
+    Action(form.get(), "OpEdTools")->trigger();
+    QWidget *tools = Open<FTools>(form.get()).value(0);
+    QVERIFY(tools);
+    ClickItem(Find<QListWidget>(tools, "Lst"), 0);
+    QTest::mouseClick(Find<QPushButton>(tools, "BtBrr"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(tools, qPrintable(leaveWith)), Qt::LeftButton);
+    QVERIFY(Open<FTools>(form.get()).isEmpty());
+
+    QStringList shown;
+    for (QAction *item : form->ToolItems())
+        if (item->isVisible())
+            shown << item->text();
+    QCOMPARE(shown, menu);
+    Action(form.get(), "ITool1")->trigger(); // the item starts the tool it names
+    QCOMPARE(desktop.programs.size(), 1);
+    QCOMPARE(desktop.programs[0].program, firstStarts);
+    QCOMPARE(ReadBytes("Tools.rel"), toolsFile);
+    QVERIFY(desktop.messages.isEmpty());
+}
+
 void IntegrationTest::toolsWindowChoosesTheLanguage()
 {
     QVERIFY(WriteBytes("Lng.txt", "cat\r\n"));
@@ -683,11 +739,10 @@ void IntegrationTest::toolsWindowChoosesTheLanguage()
     QList<Fabout *> about = Open<Fabout>(form.get());
     QCOMPARE(about.size(), 1);
     QCOMPARE(about.first()->windowTitle(), QStringLiteral("Sobre TALUV V1.0"));
-    about.first()->close();
 
     Action(form.get(), "OpEdTools")->trigger();
     QCOMPARE(state.language, Language::Catalan);
-    Action(form.get(), "OpSobre")->trigger();
+    Action(form.get(), "OpSobre")->trigger(); // the open one gives way to one in Catalan
     about = Open<Fabout>(form.get());
     QCOMPARE(about.size(), 1);
     QVERIFY2(about.first()->windowTitle().startsWith(QStringLiteral("Quant a ")),
@@ -710,6 +765,7 @@ void IntegrationTest::theorySheetAndAbout()
     QPointer<FTeo> sheet = sheets.first();
 
     Action(form.get(), "OpSobre")->trigger();
+    Action(form.get(), "OpSobre")->trigger(); // one About window, whatever the clicks
     const QList<Fabout *> about = Open<Fabout>(form.get());
     QCOMPARE(about.size(), 1);
     QCOMPARE(about.first()->windowTitle(), QStringLiteral("Sobre TALUV V1.0"));
@@ -726,15 +782,22 @@ void IntegrationTest::theorySheetAndAbout()
 void IntegrationTest::helpDocument_data()
 {
     QTest::addColumn<bool>("present");
-    QTest::newRow("present: opened by its whole path") << true;
-    QTest::newRow("missing: nothing asked") << false;
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("present: opened by its whole path") << true << true << QStringList();
+    QTest::newRow("missing: nothing asked") << false << true << QStringList();
+    QTest::newRow("present but nothing opens it: told")
+        << true << false << QStringList{"No se puede abrir Taluv.pdf", "Error"};
 }
 
 void IntegrationTest::helpDocument()
 {
     QFETCH(bool, present);
+    QFETCH(bool, opens);
+    QFETCH(QStringList, messages);
     if (present)
         QVERIFY(WriteBytes("Taluv.pdf", "%PDF-1.4\n"));
+    desktop.startsSucceed = opens;
     Start();
     Action(form.get(), "OpHlp")->trigger();
     if (present) {
@@ -746,7 +809,10 @@ void IntegrationTest::helpDocument()
         QVERIFY(desktop.documents.isEmpty());
     }
     QVERIFY(desktop.programs.isEmpty());
-    QVERIFY(desktop.messages.isEmpty());
+    QStringList told;
+    for (const FakeDesktop::Message &message : desktop.messages)
+        told << message.text << message.title;
+    QCOMPARE(told, messages);
 }
 
 void IntegrationTest::closingOrderOfTheRealWindows()
