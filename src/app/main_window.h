@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/state/program_state.h"
+#include "immersion/force_arrows.h"
 #include "immersion/motion.h"
 #include "immersion/study.h"
 #include "densities/density_window.h"
@@ -26,6 +27,7 @@ namespace taluv {
 
 class CaptionFrame;
 class PictureButton;
+class SketchWidget;
 
 // The secondary windows the main window closes, in this order, when it closes itself.
 enum class Secondary
@@ -106,11 +108,13 @@ private:
     void ApplyResults(const ResultsView &view);
     void PlaceSolid();
     void FollowTimer();
+    void StepTo(double wanted);
     Desktop &TheDesktop() const;
 
     ProgramState &state;
     Study study;
     Motion motion;
+    ForceArrows forceArrows;
     QRandomGenerator generator;
     std::array<QPointer<QWidget>, 5> secondary;
     ProblemCommands problemCommands;
@@ -127,8 +131,7 @@ private:
     CaptionFrame *pDades = nullptr;
     CaptionFrame *frame1 = nullptr;
     QLabel *etDscr = nullptr;
-    QWidget *suro = nullptr;
-    QWidget *imWL = nullptr;
+    SketchWidget *esquema = nullptr;
     QLineEdit *idM = nullptr;
     QLineEdit *idDs = nullptr;
     QLineEdit *idV = nullptr;

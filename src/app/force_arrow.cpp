@@ -1,0 +1,97 @@
+#include "app/force_arrow.h"
+
+#include "app/state/constants.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace taluv {
+namespace {
+
+constexpr int kHalfWidth = 4;  // pixels each side of the shaft: room for the head
+constexpr int kHeadLength = 6; // pixels
+constexpr int kLabelGap = 2;   // pixels between the shaft and the label
+
+int Pixels(double twips)
+{
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+} // namespace
+
+ForceArrow::ForceArrow(Direction direction, const QColor &color, QWidget *sketch)
+    : QWidget(sketch)
+    , direction(direction)
+    , color(color)
+    , label(new QLabel(sketch))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont font = label->font();
+    font.setPixelSize(10);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    hide();
+    label->hide();
+}
+
+void ForceArrow::Place(double x, double centreY, double lengthTwips, const QString &text)
+{
+    length = std::max(lengthTwips, 0.0);
+    const int shaft = Pixels(x);
+    const int from = Pixels(centreY);
+    const int span = std::max(Pixels(length), 1);
+    const int top = direction == Direction::Up ? from - span : from;
+    setGeometry(shaft - kHalfWidth, top, 2 * kHalfWidth + 1, span);
+    setAccessibleName(text);
+
+    label->setText(text);
+    label->adjustSize();
+    // Beside the tip, kept inside the sketch where it fits.
+    const int tip = direction == Direction::Up ? top : top + span;
+    const int sketchHeight = parentWidget() ? parentWidget()->height() : label->height();
+    const int labelTop =
+        std::clamp(tip - label->height() / 2, 0, std::max(sketchHeight - label->height(), 0));
+    label->move(shaft + kHalfWidth + kLabelGap, labelTop);
+    raise();
+    label->raise();
+    update();
+}
+
+void ForceArrow::SetShown(bool shown)
+{
+    setVisible(shown);
+    label->setVisible(shown);
+}
+
+QString ForceArrow::Text() const
+{
+    return label->text();
+}
+
+void ForceArrow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal mid = kHalfWidth + 0.5;
+    const qreal h = height();
+    const qreal head = std::min<qreal>(kHeadLength, h);
+    const bool up = direction == Direction::Up;
+    const qreal tipY = up ? 0 : h;
+    const qreal baseY = up ? head : h - head;
+    painter.setPen(QPen(color, 2));
+    painter.drawLine(QPointF(mid, up ? h : 0), QPointF(mid, baseY));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawPolygon(QPolygonF{QPointF(mid, tipY), QPointF(mid - kHalfWidth, baseY),
+                                  QPointF(mid + kHalfWidth, baseY)});
+}
+
+} // namespace taluv

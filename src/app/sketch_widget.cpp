@@ -1,0 +1,231 @@
+#include "app/sketch_widget.h"
+
+#include "app/force_arrow.h"
+#include "app/picture_button.h"
+#include "app/state/constants.h"
+#include "immersion/sketch_geometry.h"
+#include "windows/geometry.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include <cmath>
+
+namespace taluv {
+namespace {
+
+const QColor kSketchBackground(0xFF, 0xFF, 0xE0);
+const QColor kLightCyan(0xC0, 0xFF, 0xFF);
+const QColor kSolidColor(0xC0, 0x40, 0x00);
+const QColor kBuoyancyColor(0x00, 0xC0, 0x00);
+const QColor kWeightColor(0x00, 0x00, 0xC0);
+
+/** Left edge of the solid `suro` [twip] */
+constexpr int kSolidLeft = 960;
+/** Width of the solid `suro` [twip] */
+constexpr int kSolidWidth = 855;
+/** Where the arrows stand: beside the solid's right edge [twip] */
+constexpr double kArrowX = kSolidLeft + kSolidWidth + 90;
+
+QWidget *Block(QWidget *parent, const char *name, const QRect &pixels, const QColor &color)
+{
+    auto *block = new QWidget(parent);
+    block->setObjectName(QLatin1String(name));
+    block->setGeometry(pixels);
+    QPalette p = block->palette();
+    p.setColor(QPalette::Window, color);
+    block->setPalette(p);
+    block->setAutoFillBackground(true);
+    return block;
+}
+
+int Pixels(double twips)
+{
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+} // namespace
+
+SketchWidget::SketchWidget(QWidget *parent)
+    : QWidget(parent)
+    , solidTop(sketch::kSolidDrawnTop)
+{
+    setObjectName(QStringLiteral("Esquema"));
+    setGeometry(TwipsRect(600, 1200, 2775, 2055));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kSketchBackground);
+    setPalette(p);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Esquema: sólido en el fluido"));
+
+    const int surface = static_cast<int>(sketch::kSurfaceLevel);
+    Block(this, "Shape1", TwipsRect(0, surface, 3975, 2055), kLightCyan);
+    Block(this, "Line1", QRect(0, Twips(surface), Twips(2775) + 1, 1), kLightCyan);
+    Block(this, "Sup", QRect(0, Twips(surface), Twips(3960) + 1, 1), Qt::black);
+    suro = Block(this, "suro",
+                 TwipsRect(kSolidLeft, static_cast<int>(sketch::kSolidDrawnTop), kSolidWidth,
+                           static_cast<int>(sketch::kSolidHeight)),
+                 kSolidColor);
+    suro->setAccessibleName(QStringLiteral("Sólido"));
+    suro->setCursor(Qt::SizeVerCursor);
+    suro->installEventFilter(this);
+
+    auto *icon = new PictureButton(QStringLiteral(":/app/imwl.svg"), this);
+    icon->setObjectName(QStringLiteral("ImWL"));
+    icon->setGeometry(TwipsRect(1160, static_cast<int>(sketch::kForceIconDrawnTop), 480, 480));
+    icon->setFocusPolicy(Qt::NoFocus);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    icon->setAccessibleName(QStringLiteral("Empuje E y peso W"));
+    imWL = icon;
+
+    arrowE = new ForceArrow(ForceArrow::Direction::Up, kBuoyancyColor, this);
+    arrowE->setObjectName(QStringLiteral("ArrowE"));
+    arrowE->Label()->setObjectName(QStringLiteral("ArrowELabel"));
+    arrowW = new ForceArrow(ForceArrow::Direction::Down, kWeightColor, this);
+    arrowW->setObjectName(QStringLiteral("ArrowW"));
+    arrowW->Label()->setObjectName(QStringLiteral("ArrowWLabel"));
+}
+
+void SketchWidget::PlaceSolid(double top, double iconTop)
+{
+    // The logic keeps twips as doubles; pixels are whole.
+    solidTop = top;
+    suro->move(suro->x(), Pixels(top));
+    imWL->move(imWL->x(), Pixels(iconTop));
+    if (forces.visible)
+        PlaceArrows();
+}
+
+void SketchWidget::ShowForces(const ForceArrowsView &view)
+{
+    forces = view;
+    if (view.visible)
+        PlaceArrows();
+    arrowE->SetShown(view.visible);
+    arrowW->SetShown(view.visible);
+}
+
+void SketchWidget::PlaceArrows()
+{
+    const double centre = solidTop + sketch::kSolidHeight / 2;
+    arrowE->Place(kArrowX, centre, forces.eLength, forces.eLabel);
+    arrowW->Place(kArrowX, centre, forces.wLength, forces.wLabel);
+}
+
+void SketchWidget::Announce(const QString &description)
+{
+    if (description == accessibleDescription())
+        return;
+    setAccessibleDescription(description);
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+bool SketchWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == suro) {
+        if (event->type() == QEvent::Paint) {
+            PaintFocus();
+            return true;
+        }
+        if (SolidMouseEvent(event))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool SketchWidget::SolidMouseEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        setFocus(Qt::MouseFocusReason);
+        dragging = true;
+        pressY = mouse->globalPosition().y();
+        pressTop = solidTop;
+        emit stopRequested();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!dragging || !(mouse->buttons() & Qt::LeftButton))
+            return false;
+        // One request for the pointer's place: the moves Qt has merged meanwhile cost nothing.
+        emit dragRequested(pressTop + (mouse->globalPosition().y() - pressY) * kTwipsPerPixel);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        dragging = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The solid carries the focus of the sketch: the one thing the keys move.
+void SketchWidget::PaintFocus()
+{
+    if (!hasFocus())
+        return;
+    QPainter painter(suro);
+    QStyleOptionFocusRect option;
+    option.initFrom(suro);
+    option.rect = suro->rect().adjusted(1, 1, -1, -1);
+    option.backgroundColor = kSolidColor;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, suro);
+}
+
+void SketchWidget::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        emit moveRequested(SketchMove::StepUp);
+        break;
+    case Qt::Key_Down:
+        emit moveRequested(SketchMove::StepDown);
+        break;
+    case Qt::Key_PageUp:
+        emit moveRequested(SketchMove::PageUp);
+        break;
+    case Qt::Key_PageDown:
+        emit moveRequested(SketchMove::PageDown);
+        break;
+    case Qt::Key_Home:
+        emit moveRequested(SketchMove::OutOfTheFluid);
+        break;
+    case Qt::Key_End:
+        emit moveRequested(SketchMove::UnderTheSurface);
+        break;
+    case Qt::Key_Space:
+        emit stopRequested();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void SketchWidget::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    suro->update();
+}
+
+void SketchWidget::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    suro->update();
+}
+
+} // namespace taluv
