@@ -31,6 +31,9 @@ ForceArrow::ForceArrow(Direction direction, const QColor &color, QWidget *sketch
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    QPalette own = palette();
+    own.setColor(QPalette::WindowText, color);
+    setPalette(own);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont font = label->font();
     font.setPixelSize(10);

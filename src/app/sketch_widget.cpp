@@ -125,6 +125,7 @@ void SketchWidget::Announce(const QString &description)
     setAccessibleDescription(description);
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
+    emit descriptionAnnounced(description);
 }
 
 bool SketchWidget::eventFilter(QObject *watched, QEvent *event)

@@ -24,7 +24,8 @@ public:
     void PlaceSolid(double top, double iconTop);
     void ShowForces(const ForceArrowsView &view);
 
-    // The state in words for screen readers; a new text is announced.
+    // The state in words for screen readers: a new text becomes the accessible description and
+    // is announced (QAccessible::DescriptionChanged), and descriptionAnnounced tells it.
     void Announce(const QString &description);
 
     QWidget *Solid() const { return suro; }
@@ -35,6 +36,7 @@ signals:
     void dragRequested(double wantedTop); // twips, before it is put on a reachable place
     void moveRequested(taluv::SketchMove move);
     void stopRequested();
+    void descriptionAnnounced(const QString &description);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
