@@ -153,28 +153,6 @@ void FitFramingLabel(QLabel *label, const QWidget *lastField)
     label->adjustSize();
 }
 
-// Runs a routine when the watched window is asked to close (it is never asked while being
-// destroyed).
-class CloseWatcher : public QObject
-{
-public:
-    CloseWatcher(std::function<void()> onClose, QObject *parent)
-        : QObject(parent)
-        , onClose(std::move(onClose))
-    {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Close)
-            onClose();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> onClose;
-};
-
 } // namespace
 
 Form1::Form1(ProgramState &state, QWidget *parent)
@@ -727,14 +705,7 @@ void Form1::OnOpSurt()
 
 void Form1::OnOpEdTools()
 {
-    FTools *tools = OpenToolsEditor(this, state);
-    if (tools != secondary[static_cast<size_t>(Secondary::Tools)]) {
-        // The tools window edits the list in place; once it goes, the menu is rebuilt from the
-        // file, so every item starts the tool it names ("Esc" leaves no edit behind).
-        tools->installEventFilter(
-            new CloseWatcher([this] { RebuildToolsMenu(this, state); }, tools));
-        RegisterWindow(Secondary::Tools, tools);
-    }
+    RegisterWindow(Secondary::Tools, OpenToolsEditor(this, state));
 }
 
 void Form1::OnITool(int number)
