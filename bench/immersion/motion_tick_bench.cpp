@@ -1,10 +1,12 @@
-// One tick of the manual motion: the solid moves, Ds is derived from the depth, ShowResults runs
-// and every field of the window is written. The target is well under 50 microseconds a tick.
+// One tick of the manual motion and one step of a drag: the solid moves, Ds is derived from the
+// depth, ShowResults runs and every field of the window is written. The target is well under 50
+// microseconds a tick or a step.
 #include "app/main_window.h"
 #include "app/picture_button.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -56,6 +58,53 @@ void BM_AutomaticMotionTick(benchmark::State &bench)
     }
 }
 BENCHMARK(BM_AutomaticMotionTick)->Unit(benchmark::kMicrosecond);
+
+// One mouse move of a drag on the solid: one manual step to the pointer's place, the results
+// routine and the widget updates. With `painted` the sketch is also painted at once, as the
+// screen would show it.
+void DragStep(benchmark::State &bench, bool painted)
+{
+    taluv::ProgramState state;
+    taluv::Form1 form(state);
+    form.show();
+    QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("IdM")), QStringLiteral("600"));
+    QTest::keyClicks(form.findChild<QLineEdit *>(QStringLiteral("IdDs")), QStringLiteral("0.5"));
+    form.findChild<QPushButton *>(QStringLiteral("OkDades"))->click();
+    auto *solid = form.findChild<QWidget *>(QStringLiteral("suro"));
+    auto *sketch = form.findChild<QWidget *>(QStringLiteral("Esquema"));
+    const QPointF caught = solid->mapToGlobal(QPointF(20, 20));
+    const auto send = [solid](QEvent::Type type, const QPointF &global) {
+        QMouseEvent event(type, solid->mapFromGlobal(global), global,
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(solid, &event);
+    };
+    send(QEvent::MouseButtonPress, caught);
+    // Down through the surface and back: every move reaches a new place (1 pixel = 15 twips).
+    int dy = 0;
+    int direction = 1;
+    for (auto _ : bench) {
+        dy += direction;
+        if (dy == 40 || dy == -20)
+            direction = -direction;
+        send(QEvent::MouseMove, caught + QPointF(0, dy));
+        if (painted)
+            sketch->repaint();
+    }
+    send(QEvent::MouseButtonRelease, caught + QPointF(0, dy));
+}
+
+void BM_DragStep(benchmark::State &bench)
+{
+    DragStep(bench, false);
+}
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
+
+void BM_DragStepPainted(benchmark::State &bench)
+{
+    DragStep(bench, true);
+}
+BENCHMARK(BM_DragStepPainted)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
