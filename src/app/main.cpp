@@ -8,13 +8,14 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/taluv.svg")));
 
     taluv::ProgramState state;
     state.commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
     state.desktop = &taluv::RealDesktop();
 
     taluv::Form1 form1(state);
+    // Every other window of the program shows the main window's icon, drawn once.
+    QApplication::setWindowIcon(form1.windowIcon());
     taluv::InstallStartupProbe(&form1);
     form1.show();
     return app.exec();

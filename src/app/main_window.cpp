@@ -4,6 +4,7 @@
 #include "app/file_menu_captions.h"
 #include "app/picture_button.h"
 #include "app/sketch_widget.h"
+#include "app/vector_picture.h"
 #include "immersion/data_entry.h"
 #include "immersion/sketch_description.h"
 #include "immersion/sketch_geometry.h"
@@ -162,7 +163,7 @@ Form1::Form1(ProgramState &state, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("TALUV: Inmersión de un sólido en un fluido  "));
-    setWindowIcon(QIcon(QStringLiteral(":/app/taluv.svg")));
+    setWindowIcon(IconForSvg(QStringLiteral(":/app/taluv.svg")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -5,13 +5,12 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <QSvgRenderer>
 
 namespace taluv {
 
 PictureButton::PictureButton(const QString &svgPath, QWidget *parent)
     : QWidget(parent)
-    , renderer(new QSvgRenderer(svgPath, this))
+    , picture(VectorPicture::ForSvg(svgPath))
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
@@ -20,7 +19,7 @@ PictureButton::PictureButton(const QString &svgPath, QWidget *parent)
 void PictureButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    renderer->render(&painter, QRectF(rect()));
+    picture.Paint(painter, QRectF(rect()));
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);

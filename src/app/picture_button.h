@@ -1,14 +1,15 @@
 #pragma once
 
+#include "app/vector_picture.h"
+
 #include <QString>
 #include <QWidget>
-
-class QSvgRenderer;
 
 namespace taluv {
 
 // A clickable picture: a click, Space or Enter all emit clicked(). It takes keyboard focus and
-// shows it with a dotted frame.
+// shows it with a dotted frame. svgPath names one of the program's SVG pictures (":/app/up.svg");
+// what is drawn is the form the build compiled it into (see VectorPicture).
 class PictureButton : public QWidget
 {
     Q_OBJECT
@@ -26,7 +27,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QSvgRenderer *renderer;
+    VectorPicture picture;
     bool pressed = false;
 };
 
