@@ -17,6 +17,7 @@
 #include "windows/geometry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -167,6 +168,9 @@ Form1::Form1(ProgramState &state, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    // The program's own texts share one face: menus and message boxes, and the empty layout each
+    // text box makes when it is created, which is set in the application's font.
+    QApplication::setFont(WindowFont(kFontPixels));
     setFont(WindowFont(kFontPixels));
 
     backgroundArea = new QWidget(this);
