@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,6 +39,10 @@ private slots:
     void cleanup();
 
     void everyByteRoundTrips();
+    void decodesAsTheCodecForEveryByte();
+    void encodesAsTheCodecForEveryCharacter();
+    void encodesAsTheCodec_data();
+    void encodesAsTheCodec();
     void undefinedBytes_data();
     void undefinedBytes();
     void encodeReportsWhatCannotBeHeld_data();
@@ -92,6 +98,68 @@ void TextFileTest::everyByteRoundTrips()
     QCOMPARE(text.at(0xD1), QChar(u'Ñ'));
     QCOMPARE(text.at(0x80), QChar(u'€'));
     QCOMPARE(text.at(0xB3), QChar(u'³'));
+}
+
+namespace {
+
+QByteArray CodecEncode(const QString &text, bool *ok)
+{
+    QStringEncoder encoder("windows-1252", QStringConverter::Flag::Stateless);
+    QByteArray bytes = encoder.encode(text);
+    *ok = encoder.isValid() && !encoder.hasError();
+    return bytes;
+}
+
+} // namespace
+
+void TextFileTest::decodesAsTheCodecForEveryByte()
+{
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray byte(1, char(b));
+        QStringDecoder decoder("windows-1252");
+        QVERIFY(decoder.isValid());
+        const QString expected = decoder.decode(byte);
+        QVERIFY2(DecodeWindows1252(byte) == expected, qPrintable(QString::number(b, 16)));
+    }
+}
+
+void TextFileTest::encodesAsTheCodecForEveryCharacter()
+{
+    for (int c = 0; c <= 0xFFFF; ++c) {
+        const QString text{QChar(char16_t(c))};
+        bool expectedOk = false;
+        const QByteArray expected = CodecEncode(text, &expectedOk);
+        bool ok = !expectedOk;
+        const QByteArray bytes = EncodeWindows1252(text, &ok);
+        QVERIFY2(ok == expectedOk, qPrintable(QString::number(c, 16)));
+        if (ok)
+            QVERIFY2(bytes == expected, qPrintable(QString::number(c, 16)));
+    }
+}
+
+void TextFileTest::encodesAsTheCodec_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("accents and euro") << QStringLiteral("Inmersión €5 · Ñandú");
+    QTest::newRow("character beyond the basic plane") << QStringLiteral("a\U0001F600b");
+    QTest::newRow("lone high surrogate") << (QStringLiteral("a") + QChar(0xD800) + u'b');
+    QTest::newRow("lone low surrogate at the end") << (QStringLiteral("a") + QChar(0xDC00));
+    QTest::newRow("Greek among Latin") << QStringLiteral("ρ = 1.00 g/cm³");
+}
+
+void TextFileTest::encodesAsTheCodec()
+{
+    QFETCH(QString, text);
+    bool expectedOk = false;
+    const QByteArray expected = CodecEncode(text, &expectedOk);
+    bool ok = !expectedOk;
+    const QByteArray bytes = EncodeWindows1252(text, &ok);
+    QCOMPARE(ok, expectedOk);
+    if (ok)
+        QCOMPARE(bytes, expected);
+    else
+        QVERIFY(!FitsWindows1252(text));
 }
 
 void TextFileTest::undefinedBytes_data()
