@@ -7,8 +7,10 @@
 #include "densities/density_window.h"
 #include "densities/simple_combo.h"
 #include "fake_desktop.h"
+#include "find_child.h"
 #include "problems/option_chooser.h"
 #include "problems/problems_window.h"
+#include "test_files.h"
 #include "tools/ftools.h"
 #include "windows/about_window.h"
 #include "windows/theory_sheet.h"
@@ -18,7 +20,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,41 +27,24 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace taluv;
+using namespace taluv::testing;
 
 namespace {
 
 // What QCoreApplication::exec returns when the program did not end by itself.
 constexpr int kStillRunning = 77;
 
-template <class T> T *Find(QObject *root, const char *name)
-{
-    T *found = root->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no %s named %s", T::staticMetaObject.className(), name);
-    return found;
-}
-
 QAction *Action(QObject *root, const char *name)
 {
     return Find<QAction>(root, name);
-}
-
-QString TextOf(QObject *root, const char *name)
-{
-    QObject *o = root->findChild<QObject *>(QLatin1String(name));
-    if (auto *edit = qobject_cast<QLineEdit *>(o))
-        return edit->text();
-    if (auto *label = qobject_cast<QLabel *>(o))
-        return label->text();
-    qFatal("no text control named %s", name);
 }
 
 template <class T> constexpr const char *WindowName();
@@ -83,18 +67,6 @@ template <> constexpr const char *WindowName<FTeo>()
 template <> constexpr const char *WindowName<Fabout>()
 {
     return "Fabout";
-}
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The open windows of a kind, by their names (a closed one may wait, hidden, for its deferred
@@ -209,9 +181,8 @@ private:
     void AcceptFloatingSolid();
     int ExitCode(const std::function<void()> &exit);
 
-    std::unique_ptr<QTemporaryDir> dir;
+    std::optional<CurrentTemporaryDir> dir;
     std::unique_ptr<QObject> testScope; // what is still queued goes with the test
-    QString home;
     FakeDesktop desktop;
     ProgramState state;
     std::unique_ptr<Form1> form;
@@ -225,10 +196,8 @@ void IntegrationTest::initTestCase()
 
 void IntegrationTest::init()
 {
-    home = QDir::currentPath();
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    QVERIFY(QDir::setCurrent(dir->path()));
+    dir.emplace();
+    QVERIFY(dir->IsCurrent());
     testScope = std::make_unique<QObject>();
     desktop = FakeDesktop();
     state = ProgramState();
@@ -241,7 +210,6 @@ void IntegrationTest::cleanup()
     form.reset();
     // Windows closed last wait for their deferred deletion.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QDir::setCurrent(home);
     dir.reset();
 }
 
@@ -665,7 +633,7 @@ void IntegrationTest::toolsMenuFromTheFile()
     QCOMPARE(desktop.programs[0].program, QStringLiteral("/opt/calc/calc.exe"));
     QCOMPARE(desktop.programs[0].arguments, (QStringList{"-x", "dos palabras"}));
     Action(form.get(), "ITool2")->trigger(); // a document opens with its program
-    QCOMPARE(desktop.documents, QStringList{QDir(dir->path()).absoluteFilePath("notas.txt")});
+    QCOMPARE(desktop.documents, QStringList{QDir(dir->Path()).absoluteFilePath("notas.txt")});
     QVERIFY(desktop.messages.isEmpty());
 
     // The tools window: one, however often it is asked for.

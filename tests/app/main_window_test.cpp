@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "app/state/program_state.h"
 #include "fake_desktop.h"
+#include "find_child.h"
 #include "problems/random_solid.h"
 
 #include <QAction>
@@ -17,26 +18,9 @@
 #include <memory>
 
 using namespace taluv;
+using namespace taluv::testing;
 
 namespace {
-
-template <class T> T *Find(QObject *root, const char *name)
-{
-    T *found = root->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no %s named %s", T::staticMetaObject.className(), name);
-    return found;
-}
-
-QString TextOf(QObject *root, const char *name)
-{
-    QObject *o = root->findChild<QObject *>(QLatin1String(name));
-    if (auto *edit = qobject_cast<QLineEdit *>(o))
-        return edit->text();
-    if (auto *label = qobject_cast<QLabel *>(o))
-        return label->text();
-    qFatal("no text control named %s", name);
-}
 
 bool Shown(QObject *root, const char *name)
 {

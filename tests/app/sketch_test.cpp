@@ -5,6 +5,7 @@
 #include "app/sketch_widget.h"
 #include "app/state/program_state.h"
 #include "fake_desktop.h"
+#include "find_child.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,18 +19,11 @@
 #include <memory>
 
 using namespace taluv;
+using namespace taluv::testing;
 
 namespace {
 
 constexpr int kTwips = 15; // per pixel
-
-template <class T> T *Find(QObject *root, const char *name)
-{
-    T *found = root->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no %s named %s", T::staticMetaObject.className(), name);
-    return found;
-}
 
 // One main window with its fake desktop.
 struct Window

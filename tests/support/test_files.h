@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+// What the file tests share: a working folder of the test's own and files compared as bytes.
+namespace taluv::testing {
+
+// A fresh temporary folder made the current directory for as long as it lives; the previous
+// current directory is put back before the folder is removed. Hold it in a std::optional and
+// emplace() it in init(), reset() it in cleanup(): the old folder must go before a new one comes,
+// or its destructor would put back a directory the new one has just left.
+class CurrentTemporaryDir
+{
+public:
+    CurrentTemporaryDir()
+        : previous(QDir::currentPath())
+        , current(folder.isValid() && QDir::setCurrent(folder.path()))
+    {}
+    ~CurrentTemporaryDir() { QDir::setCurrent(previous); }
+
+    CurrentTemporaryDir(const CurrentTemporaryDir &) = delete;
+    CurrentTemporaryDir &operator=(const CurrentTemporaryDir &) = delete;
+
+    // False when the folder could not be made or entered: init() checks it with QVERIFY.
+    bool IsCurrent() const { return current; }
+    QString Path() const { return folder.path(); }
+
+private:
+    QString previous;
+    QTemporaryDir folder;
+    bool current;
+};
+
+// The whole file, or nothing when it cannot be read.
+inline QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Replaces the file with exactly these bytes; false when any of them could not be written.
+[[nodiscard]] inline bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size() && file.flush();
+}
+
+} // namespace taluv::testing
