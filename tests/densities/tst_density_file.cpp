@@ -1,39 +1,28 @@
 #include "densities/density_file.h"
 #include "densities/density_sort.h"
+#include "test_files.h"
 
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 using taluv::DensityLoad;
 using taluv::DensityRecord;
+using taluv::testing::CurrentTemporaryDir;
+using taluv::testing::ReadBytes;
+using taluv::testing::WriteBytes;
 using Records = QList<DensityRecord>;
 
 Q_DECLARE_METATYPE(Records)
 
 namespace {
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList Names(const Records &records)
 {
@@ -52,10 +41,10 @@ class TestDensityFile : public QObject
 private slots:
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        QVERIFY(QDir::setCurrent(dir->path()));
+        dir.emplace();
+        QVERIFY(dir->IsCurrent());
     }
+    void cleanup() { dir.reset(); }
 
     void fileNames()
     {
@@ -104,7 +93,7 @@ private slots:
                 bytes.append(static_cast<char>(b));
         }
         const QByteArray file = bytes + "\r\n" + bytes.right(7) + "\r\n";
-        WriteBytes("Solids.txt", file);
+        QVERIFY(WriteBytes("Solids.txt", file));
         Records records;
         QCOMPARE(taluv::LoadDensityTable("Solids.txt", &records), DensityLoad::Loaded);
         QCOMPARE(records.size(), 1);
@@ -129,7 +118,7 @@ private slots:
 
     void saveRefusesWhatTheCodePageCannotHold()
     {
-        WriteBytes("Solids.txt", "Acero\r\n7.86\r\n");
+        QVERIFY(WriteBytes("Solids.txt", "Acero\r\n7.86\r\n"));
         QVERIFY(!taluv::SaveDensityTable("Solids.txt", {{QString::fromUtf8("Ōsmio"), "22"}}));
         QCOMPARE(ReadBytes("Solids.txt"), QByteArray("Acero\r\n7.86\r\n"));
     }
@@ -351,7 +340,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
+    std::optional<CurrentTemporaryDir> dir;
 };
 
 QTEST_GUILESS_MAIN(TestDensityFile)

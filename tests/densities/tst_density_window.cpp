@@ -1,13 +1,14 @@
 #include "densities/density_window.h"
 #include "densities/simple_combo.h"
 #include "fake_desktop.h"
+#include "find_child.h"
+#include "test_files.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QEnterEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -16,29 +17,17 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <memory>
+#include <optional>
 
 using taluv::FDens;
 using taluv::SimpleCombo;
+using namespace taluv::testing;
 
 namespace {
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 struct Transferred
 {
@@ -102,11 +91,10 @@ private:
     SimpleCombo *Combo(const QString &name) const;
     QLineEdit *Edit(const QString &name) const { return Combo(name)->LineEdit(); }
     QListView *List(const QString &name) const { return Combo(name)->ListView(); }
-    template <typename T> T *Child(const QString &name) const;
     void ClickRow(const QString &list, int row, bool twice = false);
     QStringList Entries(const QString &list) const;
 
-    std::unique_ptr<QTemporaryDir> dir;
+    std::optional<CurrentTemporaryDir> dir;
     std::unique_ptr<FakeDesktop> desktop;
     QPointer<FDens> window;
     QList<Transferred> transfers;
@@ -114,9 +102,8 @@ private:
 
 void TestDensityWindow::init()
 {
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    QVERIFY(QDir::setCurrent(dir->path()));
+    dir.emplace();
+    QVERIFY(dir->IsCurrent());
     desktop = std::make_unique<FakeDesktop>();
     transfers.clear();
 }
@@ -125,6 +112,7 @@ void TestDensityWindow::cleanup()
 {
     delete window;
     desktop.reset();
+    dir.reset();
 }
 
 FDens *TestDensityWindow::Open()
@@ -138,18 +126,7 @@ FDens *TestDensityWindow::Open()
 
 SimpleCombo *TestDensityWindow::Combo(const QString &name) const
 {
-    auto *combo = window->findChild<SimpleCombo *>(name);
-    if (!combo)
-        qFatal("no list named %s", qPrintable(name));
-    return combo;
-}
-
-template <typename T> T *TestDensityWindow::Child(const QString &name) const
-{
-    T *child = window->findChild<T *>(name);
-    if (!child)
-        qFatal("no control named %s", qPrintable(name));
-    return child;
+    return Find<SimpleCombo>(window, name);
 }
 
 void TestDensityWindow::ClickRow(const QString &list, int row, bool twice)
@@ -176,8 +153,8 @@ QStringList TestDensityWindow::Entries(const QString &list) const
 
 void TestDensityWindow::windowLayout()
 {
-    WriteBytes("Solids.txt", kMetals);
-    WriteBytes("Fluids.txt", "Agua\r\n1\r\n");
+    QVERIFY(WriteBytes("Solids.txt", kMetals));
+    QVERIFY(WriteBytes("Fluids.txt", "Agua\r\n1\r\n"));
     Open();
     QCOMPARE(window->objectName(), QString("FDens"));
     QCOMPARE(window->windowTitle(), QString::fromUtf8("Densidades de sólidos y fluídos"));
@@ -185,21 +162,21 @@ void TestDensityWindow::windowLayout()
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!window->windowIcon().isNull());
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(Child<QGroupBox>("PMat0")->title(), QString::fromUtf8("Sólidos"));
-    QCOMPARE(Child<QGroupBox>("PMat1")->title(), QString::fromUtf8("Fluídos"));
+    QCOMPARE(Find<QGroupBox>(window, "PMat0")->title(), QString::fromUtf8("Sólidos"));
+    QCOMPARE(Find<QGroupBox>(window, "PMat1")->title(), QString::fromUtf8("Fluídos"));
     for (const char *k : {"0", "1"}) {
         const QString i = QString::fromLatin1(k);
-        QVERIFY(!Child<QPushButton>("BtBrr" + i)->isEnabled());
-        QCOMPARE(Child<QPushButton>("BtBrr" + i)->text(), QString("-"));
-        QCOMPARE(Child<QPushButton>("BtNou" + i)->text(), QString("+"));
+        QVERIFY(!Find<QPushButton>(window, "BtBrr" + i)->isEnabled());
+        QCOMPARE(Find<QPushButton>(window, "BtBrr" + i)->text(), QString("-"));
+        QCOMPARE(Find<QPushButton>(window, "BtNou" + i)->text(), QString("+"));
         for (const char *b : {"BtVes", "BtOrd", "BtOk"}) {
-            auto *button = Child<QToolButton>(QString::fromLatin1(b) + i);
+            auto *button = Find<QToolButton>(window, QString::fromLatin1(b) + i);
             QVERIFY2(!button->icon().isNull(), b);
             QCOMPARE(button->size(), QSize(25, 16));
         }
         QCOMPARE(window->EditRow(i.toInt()), 0);
     }
-    QVERIFY(!Child<QToolButton>("BtSurt")->icon().isNull());
+    QVERIFY(!Find<QToolButton>(window, "BtSurt")->icon().isNull());
     QCOMPARE(Entries("LstMats0"), (QStringList{"Acero", "Bronce", "Cobre"}));
     QCOMPARE(Entries("LstD0"), (QStringList{"7.86", "8.8", "8.96"}));
     QCOMPARE(Entries("LstMats1"), QStringList{"Agua"});
@@ -214,7 +191,7 @@ void TestDensityWindow::windowLayout()
 
 void TestDensityWindow::missingFluidsFile()
 {
-    WriteBytes("Solids.txt", kMetals);
+    QVERIFY(WriteBytes("Solids.txt", kMetals));
     Open();
     QCOMPARE(desktop->messages.size(), 1);
     QCOMPARE(desktop->messages.first().text, QString("Fluids.txt"));
@@ -229,7 +206,7 @@ void TestDensityWindow::missingFluidsFile()
     Open();
     QTest::keyClicks(Edit("LstMats1"), "Agua");
     QTest::keyClicks(Edit("LstD1"), "1");
-    QTest::mouseClick(Child<QToolButton>("BtOk1"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(window, "BtOk1"), Qt::LeftButton);
     QVERIFY(window->close());
     QCOMPARE(ReadBytes("Fluids.txt"), QByteArray("Agua\r\n1\r\n"));
     QCOMPARE(ReadBytes("Solids.txt"), kMetals);
@@ -247,9 +224,9 @@ void TestDensityWindow::bothFilesMissing()
 
 void TestDensityWindow::emptyRecordSurvivesSaveAndLoad()
 {
-    WriteBytes("Solids.txt", "Acero\r\n7.86\r\n");
+    QVERIFY(WriteBytes("Solids.txt", "Acero\r\n7.86\r\n"));
     Open();
-    QTest::mouseClick(Child<QToolButton>("BtOk0"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(window, "BtOk0"), Qt::LeftButton);
     QCOMPARE(Entries("LstMats0"), (QStringList{"Acero", ""}));
     QVERIFY(window->close());
     QCOMPARE(ReadBytes("Solids.txt"), QByteArray("Acero\r\n7.86\r\n\r\n\r\n"));
@@ -261,7 +238,7 @@ void TestDensityWindow::emptyRecordSurvivesSaveAndLoad()
 
 void TestDensityWindow::commaKeptAndTransferred()
 {
-    WriteBytes("Fluids.txt", "Agua\r\n1\r\n");
+    QVERIFY(WriteBytes("Fluids.txt", "Agua\r\n1\r\n"));
     Open();
     QTest::keyClicks(Edit("LstMats1"), "Aceite");
     QTest::keyClicks(Edit("LstD1"), "0,92");
@@ -269,7 +246,7 @@ void TestDensityWindow::commaKeptAndTransferred()
     QCOMPARE(Entries("LstD1"), (QStringList{"1", "0,92"}));
     ClickRow("LstMats1", 1);
     QCOMPARE(Edit("LstD1")->text(), QString("0,92"));
-    QTest::mouseClick(Child<QToolButton>("BtVes1"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(window, "BtVes1"), Qt::LeftButton);
     QCOMPARE(transfers.size(), 1);
     QCOMPARE(transfers.first().kind, 1);
     QCOMPARE(transfers.first().name, QString("Aceite"));
@@ -305,13 +282,13 @@ void TestDensityWindow::firstLetterJump()
     QFETCH(int, editRow);
     QFETCH(QString, nameLine);
     QFETCH(QString, densityLine);
-    WriteBytes("Solids.txt", kMetals);
+    QVERIFY(WriteBytes("Solids.txt", kMetals));
     Open();
     QTest::keyClicks(Edit("LstMats0"), typed);
     QCOMPARE(window->EditRow(0), editRow);
     QCOMPARE(Edit("LstMats0")->text(), nameLine);
     QCOMPARE(Edit("LstD0")->text(), densityLine);
-    QCOMPARE(Child<QPushButton>("BtBrr0")->isEnabled(), editRow != 0);
+    QCOMPARE(Find<QPushButton>(window, "BtBrr0")->isEnabled(), editRow != 0);
     QCOMPARE(List("LstMats0")->selectionModel()->hasSelection(), editRow != 0);
     if (editRow != 0)
         QCOMPARE(List("LstMats0")->currentIndex().row(), editRow - 1);
@@ -323,7 +300,7 @@ void TestDensityWindow::firstLetterJump()
 
 void TestDensityWindow::caretMovedAfterJumpEditsTheRecord()
 {
-    WriteBytes("Solids.txt", kMetals);
+    QVERIFY(WriteBytes("Solids.txt", kMetals));
     Open();
     QTest::keyClicks(Edit("LstMats0"), "b");
     QTest::keyClick(Edit("LstMats0"), Qt::Key_End);
@@ -365,20 +342,20 @@ void TestDensityWindow::replaceOrAppend()
     QFETCH(QString, incorporate);
     QFETCH(QStringList, names);
     QFETCH(QStringList, densities);
-    WriteBytes("Solids.txt", kMetals);
+    QVERIFY(WriteBytes("Solids.txt", kMetals));
     Open();
     ClickRow("LstD0", 2);
     QCOMPARE(window->EditRow(0), 3);
     QCOMPARE(Edit("LstMats0")->text(), QString("Cobre"));
     if (before == "BtNou0")
-        QTest::mouseClick(Child<QPushButton>("BtNou0"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(window, "BtNou0"), Qt::LeftButton);
     else if (before == "Esc")
         QTest::keyClick(Edit("LstMats0"), Qt::Key_Escape);
     if (!before.isEmpty()) {
         QCOMPARE(window->EditRow(0), 0);
         QCOMPARE(Edit("LstMats0")->text(), QString());
         QCOMPARE(Edit("LstD0")->text(), QString());
-        QVERIFY(!Child<QPushButton>("BtBrr0")->isEnabled());
+        QVERIFY(!Find<QPushButton>(window, "BtBrr0")->isEnabled());
         QVERIFY(!List("LstMats0")->selectionModel()->hasSelection());
     }
     Edit("LstMats0")->clear();
@@ -386,22 +363,22 @@ void TestDensityWindow::replaceOrAppend()
     QTest::keyClicks(Edit("LstMats0"), "Oro");
     QTest::keyClicks(Edit("LstD0"), "19.3");
     if (incorporate == "BtOk0")
-        QTest::mouseClick(Child<QToolButton>("BtOk0"), Qt::LeftButton);
+        QTest::mouseClick(Find<QToolButton>(window, "BtOk0"), Qt::LeftButton);
     else
         QTest::keyClick(Edit(incorporate), Qt::Key_Return);
     QCOMPARE(Entries("LstMats0"), names);
     QCOMPARE(Entries("LstD0"), densities);
     QCOMPARE(window->EditRow(0), 0);
     QCOMPARE(Edit("LstMats0")->text(), QString());
-    QVERIFY(!Child<QPushButton>("BtBrr0")->isEnabled());
+    QVERIFY(!Find<QPushButton>(window, "BtBrr0")->isEnabled());
 }
 
 void TestDensityWindow::eraseRecord()
 {
-    WriteBytes("Solids.txt", kMetals);
+    QVERIFY(WriteBytes("Solids.txt", kMetals));
     Open();
     ClickRow("LstMats0", 1);
-    auto *erase = Child<QPushButton>("BtBrr0");
+    auto *erase = Find<QPushButton>(window, "BtBrr0");
     QVERIFY(erase->isEnabled());
     QTest::mouseClick(erase, Qt::LeftButton);
     QCOMPARE(Entries("LstMats0"), (QStringList{"Acero", "Cobre"}));
@@ -415,16 +392,16 @@ void TestDensityWindow::eraseRecord()
 
 void TestDensityWindow::sortCaseAndAmpersand()
 {
-    WriteBytes("Fluids.txt", "agua\r\n1,00\r\nSal & agua\r\n1,2\r\nAgua de mar\r\n1.03\r\n"
-                             "Agua\r\n0,99\r\nAceite\r\n0,92\r\n");
+    QVERIFY(WriteBytes("Fluids.txt", "agua\r\n1,00\r\nSal & agua\r\n1,2\r\nAgua de mar\r\n1.03\r\n"
+                                     "Agua\r\n0,99\r\nAceite\r\n0,92\r\n"));
     Open();
     ClickRow("LstMats1", 2);
-    QTest::mouseClick(Child<QToolButton>("BtOrd1"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(window, "BtOrd1"), Qt::LeftButton);
     QCOMPARE(Entries("LstMats1"),
              (QStringList{"Aceite", "Agua de mar", "Agua", "agua", "Sal & agua"}));
     QCOMPARE(Entries("LstD1"), (QStringList{"0,92", "1.03", "0,99", "1,00", "1,2"}));
     QCOMPARE(window->EditRow(1), 0);
-    QVERIFY(!Child<QPushButton>("BtBrr1")->isEnabled());
+    QVERIFY(!Find<QPushButton>(window, "BtBrr1")->isEnabled());
     QVERIFY(window->close());
     QCOMPARE(ReadBytes("Fluids.txt"), QByteArray("Aceite\r\n0,92\r\nAgua de mar\r\n1.03\r\nAgua\r\n"
                                                  "0,99\r\nagua\r\n1,00\r\nSal & agua\r\n1,2\r\n"));
@@ -432,7 +409,7 @@ void TestDensityWindow::sortCaseAndAmpersand()
 
 void TestDensityWindow::doubleClickTransfersAndStaysOpen()
 {
-    WriteBytes("Solids.txt", kMetals);
+    QVERIFY(WriteBytes("Solids.txt", kMetals));
     Open();
     ClickRow("LstD0", 1, true);
     QCOMPARE(transfers.size(), 1);
@@ -457,17 +434,17 @@ void TestDensityWindow::transferNeedsNameAndDensity()
 {
     QFETCH(QByteArray, solids);
     QFETCH(int, row);
-    WriteBytes("Solids.txt", solids);
+    QVERIFY(WriteBytes("Solids.txt", solids));
     Open();
     if (row >= 0)
         ClickRow("LstMats0", row, true);
-    QTest::mouseClick(Child<QToolButton>("BtVes0"), Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(window, "BtVes0"), Qt::LeftButton);
     QVERIFY(transfers.isEmpty());
 }
 
 void TestDensityWindow::arrowKeysSelect()
 {
-    WriteBytes("Solids.txt", kMetals);
+    QVERIFY(WriteBytes("Solids.txt", kMetals));
     Open();
     ClickRow("LstMats0", 0);
     QTest::keyClick(List("LstMats0"), Qt::Key_Down);
@@ -504,12 +481,12 @@ void TestDensityWindow::statusLine()
 {
     QFETCH(QString, control);
     QFETCH(QString, text);
-    WriteBytes("Solids.txt", kMetals);
-    WriteBytes("Fluids.txt", "");
+    QVERIFY(WriteBytes("Solids.txt", kMetals));
+    QVERIFY(WriteBytes("Fluids.txt", ""));
     Open();
-    auto *status = Child<QLabel>("EtDscr");
+    auto *status = Find<QLabel>(window, "EtDscr");
     status->setText("x");
-    QWidget *target = control == "FDens" ? window.data() : Child<QWidget>(control);
+    QWidget *target = control == "FDens" ? window.data() : Find<QWidget>(window, control);
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)));
     QCoreApplication::sendEvent(target, &enter);
     QCOMPARE(status->text(), text);
@@ -517,10 +494,10 @@ void TestDensityWindow::statusLine()
 
 void TestDensityWindow::focusOnNamesAnnouncesEditing()
 {
-    WriteBytes("Solids.txt", kMetals);
-    WriteBytes("Fluids.txt", "");
+    QVERIFY(WriteBytes("Solids.txt", kMetals));
+    QVERIFY(WriteBytes("Fluids.txt", ""));
     Open();
-    auto *status = Child<QLabel>("EtDscr");
+    auto *status = Find<QLabel>(window, "EtDscr");
     status->setText("x");
     for (QWidget *part :
          {static_cast<QWidget *>(Edit("LstMats1")), static_cast<QWidget *>(List("LstMats0"))}) {
@@ -537,13 +514,13 @@ void TestDensityWindow::focusOnNamesAnnouncesEditing()
 
 void TestDensityWindow::showingAgainDoesNotReload()
 {
-    WriteBytes("Solids.txt", kMetals);
-    WriteBytes("Fluids.txt", "");
+    QVERIFY(WriteBytes("Solids.txt", kMetals));
+    QVERIFY(WriteBytes("Fluids.txt", ""));
     auto transfer = [](int, const QString &, const QString &) {};
     FDens *first = FDens::ShowDensities(window, *desktop, transfer);
     QVERIFY(first->isVisible());
     ClickRow("LstMats0", 1);
-    WriteBytes("Solids.txt", "Oro\r\n19.3\r\n");
+    QVERIFY(WriteBytes("Solids.txt", "Oro\r\n19.3\r\n"));
     QCOMPARE(FDens::ShowDensities(window, *desktop, transfer), first);
     QCOMPARE(Entries("LstMats0"), (QStringList{"Acero", "Bronce", "Cobre"}));
     QCOMPARE(first->EditRow(0), 2);
@@ -558,14 +535,14 @@ void TestDensityWindow::showingAgainDoesNotReload()
 
 void TestDensityWindow::saveModifiedTablesBeforeExit()
 {
-    WriteBytes("Solids.txt", kMetals);
-    WriteBytes("Fluids.txt", "Agua\r\n1\r\n");
+    QVERIFY(WriteBytes("Solids.txt", kMetals));
+    QVERIFY(WriteBytes("Fluids.txt", "Agua\r\n1\r\n"));
     Open();
     QVERIFY(window->SaveModifiedTables());
     QCOMPARE(ReadBytes("Solids.txt"), kMetals);
 
     ClickRow("LstMats1", 0);
-    QTest::mouseClick(Child<QPushButton>("BtBrr1"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(window, "BtBrr1"), Qt::LeftButton);
     QVERIFY(window->SaveModifiedTables());
     QCOMPARE(ReadBytes("Fluids.txt"), QByteArray());
     QVERIFY(window->isVisible());
@@ -579,8 +556,8 @@ void TestDensityWindow::saveModifiedTablesBeforeExit()
 
 void TestDensityWindow::failedSaveKeepsWindowOpen()
 {
-    WriteBytes("Solids.txt", kMetals);
-    WriteBytes("Fluids.txt", "Agua\r\n1\r\n");
+    QVERIFY(WriteBytes("Solids.txt", kMetals));
+    QVERIFY(WriteBytes("Fluids.txt", "Agua\r\n1\r\n"));
     Open();
     QTest::keyClicks(Edit("LstMats1"), "Aceite");
     QTest::keyClicks(Edit("LstD1"), "0,92");
@@ -608,8 +585,8 @@ void TestDensityWindow::failedSaveKeepsWindowOpen()
 
 void TestDensityWindow::fileEndingAfterName()
 {
-    WriteBytes("Solids.txt", "Acero\r\n7.86\r\nCobre\r\n");
-    WriteBytes("Fluids.txt", "Agua\r\n1\r\n");
+    QVERIFY(WriteBytes("Solids.txt", "Acero\r\n7.86\r\nCobre\r\n"));
+    QVERIFY(WriteBytes("Fluids.txt", "Agua\r\n1\r\n"));
     Open();
     QCOMPARE(desktop->messages.size(), 1);
     QCOMPARE(desktop->messages.first().text, QString("Solids.txt"));
@@ -640,10 +617,10 @@ void TestDensityWindow::refusesCharactersOutsideCodePage()
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     QFETCH(bool, refused);
-    WriteBytes("Solids.txt", "");
-    WriteBytes("Fluids.txt", "");
+    QVERIFY(WriteBytes("Solids.txt", ""));
+    QVERIFY(WriteBytes("Fluids.txt", ""));
     Open();
-    auto *status = Child<QLabel>("EtDscr");
+    auto *status = Find<QLabel>(window, "EtDscr");
     status->clear();
     Type(Edit(control), typed);
     QCOMPARE(Edit(control)->text(), kept);
@@ -652,15 +629,15 @@ void TestDensityWindow::refusesCharactersOutsideCodePage()
 
 void TestDensityWindow::refusesPasteOutsideCodePage()
 {
-    WriteBytes("Solids.txt", "");
-    WriteBytes("Fluids.txt", "");
+    QVERIFY(WriteBytes("Solids.txt", ""));
+    QVERIFY(WriteBytes("Fluids.txt", ""));
     Open();
     QLineEdit *edit = Edit("LstMats0");
     QTest::keyClicks(edit, "Oro ");
     QGuiApplication::clipboard()->setText(QString::fromUtf8("fino ☆"));
     edit->paste();
     QCOMPARE(edit->text(), QString("Oro "));
-    QCOMPARE(Child<QLabel>("EtDscr")->text(), QString::fromUtf8("Carácter no admitido"));
+    QCOMPARE(Find<QLabel>(window, "EtDscr")->text(), QString::fromUtf8("Carácter no admitido"));
     QGuiApplication::clipboard()->setText(QString::fromUtf8("fino"));
     edit->paste();
     QCOMPARE(edit->text(), QString("Oro fino"));
