@@ -2,27 +2,12 @@
 
 #include "app/state/program_state.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// Small helpers the tools tests share: files as bytes and lists written as rows of four fields.
+// Small helpers the tools tests share: lists written as rows of four fields.
 namespace tools_test {
-
-inline void WriteBytes(const QString &name, const QByteArray &bytes)
-{
-    QFile file(name);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
-
-inline QByteArray ReadBytes(const QString &name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Four fields per tool: Title, File, WorkDir, Params.
 inline taluv::ToolList MakeTools(const QStringList &fields)

@@ -1,4 +1,5 @@
 #include "fake_desktop.h"
+#include "test_files.h"
 #include "tools/run_tool.h"
 #include "tools/tool_command.h"
 #include "tools_test_files.h"
@@ -7,12 +8,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
+#include <optional>
 
 using namespace taluv;
+using namespace taluv::testing;
 using namespace tools_test;
 
 namespace {
@@ -20,7 +21,7 @@ namespace {
 void WriteFile(const QString &path, bool executable)
 {
     QDir().mkpath(QFileInfo(path).path());
-    WriteBytes(path, "#!/bin/sh\n");
+    QVERIFY(WriteBytes(path, "#!/bin/sh\n"));
     if (executable)
         QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeUser);
 }
@@ -39,18 +40,13 @@ class ToolLaunchTest : public QObject
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-        QVERIFY(QDir::setCurrent(folder->path()));
+        folder.emplace();
+        QVERIFY(folder->IsCurrent());
         desktop = FakeDesktop();
         state = ProgramState();
         state.desktop = &desktop;
     }
-    void cleanup()
-    {
-        QDir::setCurrent(QDir::tempPath());
-        folder.reset();
-    }
+    void cleanup() { folder.reset(); }
 
     void commandLine_data()
     {
@@ -302,7 +298,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(bool, opened);
-        WriteBytes("Taluv.pdf", "%PDF-1.4\n");
+        QVERIFY(WriteBytes("Taluv.pdf", "%PDF-1.4\n"));
         QCOMPARE(OpenDocument(path, desktop), opened);
         QCOMPARE(desktop.documents,
                  opened ? QStringList{QDir::current().absoluteFilePath(path)} : QStringList());
@@ -312,7 +308,7 @@ private slots:
     void realLaunchRunsTheScript()
     {
         const QString script = QDir::current().absoluteFilePath("mark tool.sh");
-        WriteBytes(script, "#!/bin/sh\nprintf '%s' \"$1\" > marker.txt\n");
+        QVERIFY(WriteBytes(script, "#!/bin/sh\nprintf '%s' \"$1\" > marker.txt\n"));
         QVERIFY(QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner));
         state.desktop = &RealDesktop();
         state.tools = MakeTools({"Mark", "mark tool.sh", QDir::currentPath(), "hello"});
@@ -323,7 +319,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> folder;
+    std::optional<CurrentTemporaryDir> folder;
     FakeDesktop desktop;
     ProgramState state;
 };

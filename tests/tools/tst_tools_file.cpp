@@ -1,13 +1,14 @@
+#include "test_files.h"
 #include "tools/tools_file.h"
 #include "tools_test_files.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
+#include <optional>
 
 using namespace taluv;
+using namespace taluv::testing;
 using namespace tools_test;
 
 namespace {
@@ -40,15 +41,10 @@ class ToolsFileTest : public QObject
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-        QVERIFY(QDir::setCurrent(folder->path()));
+        folder.emplace();
+        QVERIFY(folder->IsCurrent());
     }
-    void cleanup()
-    {
-        QDir::setCurrent(QDir::tempPath());
-        folder.reset();
-    }
+    void cleanup() { folder.reset(); }
 
     void loadsTheFile_data()
     {
@@ -91,7 +87,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, fields);
         QFETCH(bool, tooMany);
-        WriteBytes("Tools.rel", bytes);
+        QVERIFY(WriteBytes("Tools.rel", bytes));
 
         ToolList tools = MakeTools(NumberedFields(5));
         bool reportedTooMany = !tooMany;
@@ -128,7 +124,7 @@ private slots:
     {
         QFETCH(QStringList, fields);
         QFETCH(QByteArray, bytes);
-        WriteBytes("Tools.rel", NumberedTools(12)); // a longer old file is replaced whole
+        QVERIFY(WriteBytes("Tools.rel", NumberedTools(12))); // a longer old file is replaced whole
 
         QVERIFY(SaveTools(MakeTools(fields)));
         QCOMPARE(ReadBytes("Tools.rel"), bytes);
@@ -141,7 +137,7 @@ private slots:
     void failedSaveKeepsTheOldFile()
     {
         const QByteArray old = NumberedTools(2);
-        WriteBytes("Tools.rel", old);
+        QVERIFY(WriteBytes("Tools.rel", old));
         QVERIFY(!SaveTools(MakeTools({QString::fromUtf8("Ω"), "", "", ""})));
         QCOMPARE(ReadBytes("Tools.rel"), old);
     }
@@ -153,7 +149,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> folder;
+    std::optional<CurrentTemporaryDir> folder;
 };
 
 QTEST_GUILESS_MAIN(ToolsFileTest)

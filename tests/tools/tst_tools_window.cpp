@@ -1,4 +1,6 @@
 #include "fake_desktop.h"
+#include "find_child.h"
+#include "test_files.h"
 #include "tools/ftools.h"
 #include "tools/run_tool.h"
 #include "tools/tools_menu.h"
@@ -16,12 +18,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
+#include <optional>
 
 using namespace taluv;
+using namespace taluv::testing;
 using namespace tools_test;
 
 namespace {
@@ -72,22 +74,14 @@ QStringList NumberedFields(int n)
     return fields;
 }
 
-template <typename T> T *Child(QWidget *window, const QString &name)
-{
-    T *child = window->findChild<T *>(name);
-    if (!child)
-        qFatal("the window has no control named %s", qPrintable(name));
-    return child;
-}
-
 QLineEdit *Ed(QWidget *window, int i)
 {
-    return Child<QLineEdit>(window, QStringLiteral("Ed%1").arg(i));
+    return Find<QLineEdit>(window, QStringLiteral("Ed%1").arg(i));
 }
 
 void Click(QWidget *window, const char *button)
 {
-    QTest::mouseClick(Child<QPushButton>(window, QLatin1String(button)), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(window, button), Qt::LeftButton);
 }
 
 void TypeTool(QWidget *window, const QStringList &fields)
@@ -100,7 +94,7 @@ void TypeTool(QWidget *window, const QStringList &fields)
 
 QStringList ListTitles(QWidget *window)
 {
-    auto *lst = Child<QListWidget>(window, QStringLiteral("Lst"));
+    auto *lst = Find<QListWidget>(window, QStringLiteral("Lst"));
     QStringList titles;
     for (int i = 0; i < lst->count(); ++i)
         titles << lst->item(i)->text();
@@ -109,7 +103,7 @@ QStringList ListTitles(QWidget *window)
 
 void ChooseRow(QWidget *window, int row)
 {
-    auto *lst = Child<QListWidget>(window, QStringLiteral("Lst"));
+    auto *lst = Find<QListWidget>(window, QStringLiteral("Lst"));
     lst->scrollToItem(lst->item(row));
     QTest::mouseClick(lst->viewport(), Qt::LeftButton, {},
                       lst->visualItemRect(lst->item(row)).center());
@@ -138,9 +132,8 @@ class ToolsWindowTest : public QObject
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder->isValid());
-        QVERIFY(QDir::setCurrent(folder->path()));
+        folder.emplace();
+        QVERIFY(folder->IsCurrent());
         desktop = FakeDesktop();
         state = ProgramState();
         state.language = Language::Spanish; // as the main window's start-up leaves it
@@ -152,7 +145,6 @@ private slots:
             if (window->objectName() == QLatin1String("FTools"))
                 window->close();
         FlushDeletes();
-        QDir::setCurrent(QDir::tempPath());
         folder.reset();
     }
 
@@ -183,12 +175,12 @@ private slots:
         QFETCH(QStringList, shown);
         StandInWindow window;
         if (!before.isEmpty()) {
-            WriteBytes("Tools.rel", ToolsBytes(before));
+            QVERIFY(WriteBytes("Tools.rel", ToolsBytes(before)));
             RebuildToolsMenu(&window, state);
             QFile::remove("Tools.rel");
         }
         if (!file.isEmpty())
-            WriteBytes("Tools.rel", file);
+            QVERIFY(WriteBytes("Tools.rel", file));
 
         RebuildToolsMenu(&window, state);
 
@@ -213,7 +205,7 @@ private slots:
         QFETCH(bool, file);
         QFETCH(bool, told);
         if (file)
-            WriteBytes("Tools.rel", ToolsBytes({"A", "a", "", ""}));
+            QVERIFY(WriteBytes("Tools.rel", ToolsBytes({"A", "a", "", ""})));
         StandInWindow window(items);
         RebuildToolsMenu(&window, state);
         QCOMPARE(desktop.messages.size(), told ? 1 : 0);
@@ -223,7 +215,7 @@ private slots:
 
     void moreThanTwelveToolsAreCutAndTold()
     {
-        WriteBytes("Tools.rel", ToolsBytes(NumberedFields(14)));
+        QVERIFY(WriteBytes("Tools.rel", ToolsBytes(NumberedFields(14))));
         StandInWindow window;
         RebuildToolsMenu(&window, state);
         QCOMPARE(window.Shown().size(), MaxTools);
@@ -240,7 +232,8 @@ private slots:
 
     void menuItemsStartTheirTools()
     {
-        WriteBytes("Tools.rel", ToolsBytes({"A", "a.exe", "", "", "B", "b.exe", "", "-v"}));
+        QVERIFY(
+            WriteBytes("Tools.rel", ToolsBytes({"A", "a.exe", "", "", "B", "b.exe", "", "-v"})));
         StandInWindow window;
         RebuildToolsMenu(&window, state);
         ConnectToolsMenu(&window, state);
@@ -287,17 +280,17 @@ private slots:
         QFETCH(bool, noLanguageFile);
         QFETCH(QStringList, captions);
         if (!lngFile.isEmpty())
-            WriteBytes("Lng.txt", lngFile);
+            QVERIFY(WriteBytes("Lng.txt", lngFile));
         state.commandLine = commandLine;
 
         auto *tools = new FTools(state);
         const QStringList shown{tools->windowTitle(),
-                                Child<QLabel>(tools, "EtTools")->text(),
-                                Child<QGroupBox>(tools, "Ped")->title(),
-                                Child<QLabel>(tools, "Et0")->text(),
-                                Child<QLabel>(tools, "Et1")->text(),
-                                Child<QLabel>(tools, "Et2")->text(),
-                                Child<QLabel>(tools, "Et3")->text()};
+                                Find<QLabel>(tools, "EtTools")->text(),
+                                Find<QGroupBox>(tools, "Ped")->title(),
+                                Find<QLabel>(tools, "Et0")->text(),
+                                Find<QLabel>(tools, "Et1")->text(),
+                                Find<QLabel>(tools, "Et2")->text(),
+                                Find<QLabel>(tools, "Et3")->text()};
         QCOMPARE(shown, captions);
         QCOMPARE(int(state.language), language);
         QCOMPARE(tools->NoLanguageFile(), noLanguageFile);
@@ -316,8 +309,8 @@ private slots:
         QFETCH(QByteArray, lngFile);
         QFETCH(QStringList, shown);
         if (!lngFile.isEmpty())
-            WriteBytes("Lng.txt", lngFile);
-        WriteBytes("Tools.rel", ToolsBytes({"A", "a.exe", "", ""}));
+            QVERIFY(WriteBytes("Lng.txt", lngFile));
+        QVERIFY(WriteBytes("Tools.rel", ToolsBytes({"A", "a.exe", "", ""})));
         StandInWindow window;
         RebuildToolsMenu(&window, state);
 
@@ -336,7 +329,8 @@ private slots:
 
     void storeChangeAndErase()
     {
-        WriteBytes("Tools.rel", ToolsBytes({"A", "a", "", "", "B", "b", "", "", "C", "c", "", ""}));
+        QVERIFY(WriteBytes("Tools.rel",
+                           ToolsBytes({"A", "a", "", "", "B", "b", "", "", "C", "c", "", ""})));
         FTools *tools = OpenToolsEditor(nullptr, state);
         QCOMPARE(ListTitles(tools), (QStringList{"A", "B", "C"}));
 
@@ -367,14 +361,14 @@ private slots:
 
     void focusOnTheListChoosesNoTool()
     {
-        WriteBytes("Tools.rel", ToolsBytes({"A", "a", "", "", "B", "b", "", ""}));
+        QVERIFY(WriteBytes("Tools.rel", ToolsBytes({"A", "a", "", "", "B", "b", "", ""})));
         FTools *tools = OpenToolsEditor(nullptr, state);
         QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(Child<QListWidget>(tools, "Lst"), &focusIn);
+        QApplication::sendEvent(Find<QListWidget>(tools, "Lst"), &focusIn);
         QCOMPARE(state.selectedTool, 0);
         QCOMPARE(FieldTexts(tools), (QStringList{"", "", "", ""}));
 
-        QTest::keyClick(Child<QListWidget>(tools, "Lst"), Qt::Key_Down);
+        QTest::keyClick(Find<QListWidget>(tools, "Lst"), Qt::Key_Down);
         QVERIFY(state.selectedTool > 0);
         QCOMPARE(Ed(tools, 0)->text(), state.tools.entries[state.selectedTool].Title);
     }
@@ -382,7 +376,7 @@ private slots:
     void escKeepsTheEditsInMemoryOnly()
     {
         const QByteArray file = ToolsBytes({"A", "a.exe", "", ""});
-        WriteBytes("Tools.rel", file);
+        QVERIFY(WriteBytes("Tools.rel", file));
         QPointer<FTools> tools = OpenToolsEditor(nullptr, state);
         TypeTool(tools, {"New", "new.exe", "", "--go now"});
         Click(tools, "OkEd");
@@ -421,7 +415,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, title);
         QFETCH(QString, message);
-        WriteBytes("Tools.rel", ToolsBytes(NumberedFields(toolCount)));
+        QVERIFY(WriteBytes("Tools.rel", ToolsBytes(NumberedFields(toolCount))));
         FTools *tools = OpenToolsEditor(nullptr, state);
         if (row >= 0)
             ChooseRow(tools, row);
@@ -534,7 +528,7 @@ private slots:
         FTools *tools = OpenToolsEditor(nullptr, state);
         Ed(tools, field)->setFocus();
         QTest::keyClick(Ed(tools, field), Qt::Key_Return);
-        QCOMPARE(tools->focusWidget(), Child<QWidget>(tools, next));
+        QCOMPARE(tools->focusWidget(), Find<QWidget>(tools, next));
     }
 
     void fieldsTakeOnlyWindows1252_data()
@@ -613,17 +607,17 @@ private slots:
         const QStringList captions{"+", "-", "<-", QString::fromUtf8("···"), "Esc", "Ok"};
         const QStringList names{"BtNou", "BtBrr", "OkEd", "BtCerc", "BtEsc", "BtOk"};
         for (qsizetype i = 0; i < names.size(); ++i)
-            QCOMPARE(Child<QPushButton>(tools, names[i])->text(), captions[i]);
+            QCOMPARE(Find<QPushButton>(tools, names[i])->text(), captions[i]);
         // Every control lies inside the window, and the fields inside their frame.
         for (QWidget *child : tools->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             QVERIFY2(tools->rect().contains(child->geometry()), qPrintable(child->objectName()));
-        auto *ped = Child<QGroupBox>(tools, "Ped");
+        auto *ped = Find<QGroupBox>(tools, "Ped");
         for (QWidget *child : ped->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             QVERIFY2(ped->rect().contains(child->geometry()), qPrintable(child->objectName()));
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> folder;
+    std::optional<CurrentTemporaryDir> folder;
     FakeDesktop desktop;
     ProgramState state;
 };
