@@ -3,15 +3,17 @@
 #include "problems/compose_problem.h"
 #include "problems/problem_file.h"
 #include "problems/random_solid.h"
+#include "test_files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 using namespace taluv;
+using namespace taluv::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -93,12 +95,6 @@ struct ScriptedChooser
     }
 };
 
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Study)
@@ -132,23 +128,18 @@ private slots:
     void problemPath();
 
 private:
-    QTemporaryDir *dir = nullptr;
-    QString previousDir;
+    std::optional<CurrentTemporaryDir> dir;
 };
 
 void ProblemsLogicTest::init()
 {
-    previousDir = QDir::currentPath();
-    dir = new QTemporaryDir;
-    QVERIFY(dir->isValid());
-    QVERIFY(QDir::setCurrent(dir->path()));
+    dir.emplace();
+    QVERIFY(dir->IsCurrent());
 }
 
 void ProblemsLogicTest::cleanup()
 {
-    QDir::setCurrent(previousDir);
-    delete dir;
-    dir = nullptr;
+    dir.reset();
 }
 
 void ProblemsLogicTest::familyChoice_data()
@@ -365,10 +356,7 @@ void ProblemsLogicTest::twoSavesGiveEightLines()
 
 void ProblemsLogicTest::saveKeepsExistingText()
 {
-    QFile existing(u"notes"_s);
-    QVERIFY(existing.open(QIODevice::WriteOnly));
-    existing.write("Tema 3\r\nflotaci\xF3n\r\n");
-    existing.close();
+    QVERIFY(WriteBytes(u"notes"_s, "Tema 3\r\nflotaci\xF3n\r\n"));
     QVERIFY(SaveProblem({u"Enunciado"_s, u"1.00 g/cm³"_s}, u"notes"_s));
     QCOMPARE(ReadBytes(u"notes"_s),
              QByteArray("Tema 3\r\nflotaci\xF3n\r\n\r\nEnunciado\r\n\r\nR: 1.00 g/cm\xB3\r\n"));

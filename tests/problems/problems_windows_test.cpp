@@ -1,32 +1,26 @@
 #include "fake_desktop.h"
+#include "find_child.h"
 #include "problems/option_chooser.h"
 #include "problems/problem_commands.h"
 #include "problems/problems_window.h"
+#include "test_files.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 using namespace taluv;
+using namespace taluv::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <typename T> T *Control(QWidget *window, const QString &name)
-{
-    T *control = window->findChild<T *>(name);
-    if (!control)
-        qWarning("no control named %s", qPrintable(name));
-    return control;
-}
 
 void ClickLine(QListWidget *list, int row)
 {
@@ -60,19 +54,6 @@ QStringList TabChain(QWidget *window)
     return names;
 }
 
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // Runs `drive` on the modal window once it is open; whatever happens, the window is closed
 // afterwards so the test never blocks on it.
 void WhenModalOpens(std::function<void(QWidget *)> drive)
@@ -91,7 +72,7 @@ void WhenModalOpens(std::function<void(QWidget *)> drive)
 
 void TypeName(FPrbls *window, const QString &name)
 {
-    QLineEdit *idF = Control<QLineEdit>(window, u"IdF"_s);
+    QLineEdit *idF = Find<QLineEdit>(window, u"IdF"_s);
     idF->clear();
     QTest::keyClicks(idF, name);
 }
@@ -154,18 +135,15 @@ private slots:
     void oneProblemsWindowAtATime();
 
 private:
-    QTemporaryDir *dir = nullptr;
-    QString previousDir;
+    std::optional<CurrentTemporaryDir> dir;
     FakeDesktop desktop;
     ProgramState state;
 };
 
 void ProblemsWindowsTest::init()
 {
-    previousDir = QDir::currentPath();
-    dir = new QTemporaryDir;
-    QVERIFY(dir->isValid());
-    QVERIFY(QDir::setCurrent(dir->path()));
+    dir.emplace();
+    QVERIFY(dir->IsCurrent());
     desktop = FakeDesktop();
     state = ProgramState();
     state.language = Language::Spanish;
@@ -177,9 +155,7 @@ void ProblemsWindowsTest::cleanup()
 {
     for (QWidget *window : QApplication::topLevelWidgets())
         delete window;
-    QDir::setCurrent(previousDir);
-    delete dir;
-    dir = nullptr;
+    dir.reset();
 }
 
 void ProblemsWindowsTest::chooserLines_data()
@@ -205,7 +181,7 @@ void ProblemsWindowsTest::chooserLines()
     FTria chooser;
     chooser.Prepare(u"Grupos:"_s, u"old;lines;here"_s, Language::Spanish);
     chooser.Prepare(u"Grupos:"_s, options, Language::Spanish);
-    QCOMPARE(Lines(Control<QListWidget>(&chooser, u"LstOps"_s)), lines);
+    QCOMPARE(Lines(Find<QListWidget>(&chooser, u"LstOps"_s)), lines);
 }
 
 void ProblemsWindowsTest::chooserTitle_data()
@@ -259,16 +235,16 @@ void ProblemsWindowsTest::chooserAnswer()
     FTria chooser;
     chooser.Prepare(QString(), u"uno;dos;"_s, Language::Spanish);
     chooser.show();
-    auto *list = Control<QListWidget>(&chooser, u"LstOps"_s);
+    auto *list = Find<QListWidget>(&chooser, u"LstOps"_s);
     if (action == u"double-click") {
         DoubleClickLine(list, line);
     } else {
         if (line >= 0)
             ClickLine(list, line);
         if (action == u"ok")
-            QTest::mouseClick(Control<QPushButton>(&chooser, u"BtOk"_s), Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(&chooser, u"BtOk"_s), Qt::LeftButton);
         else if (action == u"esc")
-            QTest::mouseClick(Control<QPushButton>(&chooser, u"BtEsc"_s), Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(&chooser, u"BtEsc"_s), Qt::LeftButton);
         else if (action == u"enter key")
             QTest::keyClick(list, Qt::Key_Return);
         else if (action == u"escape key")
@@ -286,7 +262,7 @@ void ProblemsWindowsTest::chooseOptionIsModal()
     WhenModalOpens([&caption](QWidget *modal) {
         caption = modal->windowTitle();
         QCOMPARE(modal->objectName(), u"FTria"_s);
-        DoubleClickLine(Control<QListWidget>(modal, u"LstOps"_s), 1);
+        DoubleClickLine(Find<QListWidget>(modal, u"LstOps"_s), 1);
     });
     QCOMPARE(ChooseOption(nullptr, QString(), u"a;b;c"_s, Language::Catalan), 2);
     QCOMPARE(caption, u"Tria l'opció:"_s);
@@ -305,17 +281,17 @@ void ProblemsWindowsTest::createsMissingFolder()
     QVERIFY(!QFileInfo::exists(u"Prbls"_s));
     FPrbls window(state);
     QVERIFY(QFileInfo(u"Prbls"_s).isDir());
-    QCOMPARE(Control<QListWidget>(&window, u"LstPrbls"_s)->count(), 0);
+    QCOMPARE(Find<QListWidget>(&window, u"LstPrbls"_s)->count(), 0);
 }
 
 void ProblemsWindowsTest::listsFilesOnly()
 {
     QVERIFY(QDir().mkpath(u"Prbls/sub"_s));
-    WriteBytes(u"Prbls/tema1"_s, "x");
-    WriteBytes(u"Prbls/tema2.txt"_s, "");
-    WriteBytes(u"outside"_s, "");
+    QVERIFY(WriteBytes(u"Prbls/tema1"_s, "x"));
+    QVERIFY(WriteBytes(u"Prbls/tema2.txt"_s, ""));
+    QVERIFY(WriteBytes(u"outside"_s, ""));
     FPrbls window(state);
-    QStringList names = Lines(Control<QListWidget>(&window, u"LstPrbls"_s));
+    QStringList names = Lines(Find<QListWidget>(&window, u"LstPrbls"_s));
     names.sort();
     QCOMPARE(names, (QStringList{u"tema1"_s, u"tema2.txt"_s}));
 }
@@ -355,16 +331,16 @@ void ProblemsWindowsTest::windowTitle()
 void ProblemsWindowsTest::clickPutsName()
 {
     QVERIFY(QDir().mkdir(u"Prbls"_s));
-    WriteBytes(u"Prbls/tema1"_s, "");
-    WriteBytes(u"Prbls/tema2"_s, "");
+    QVERIFY(WriteBytes(u"Prbls/tema1"_s, ""));
+    QVERIFY(WriteBytes(u"Prbls/tema2"_s, ""));
     state.problemWindowMode = ProblemWindowMode::SaveMode;
     FPrbls window(state);
     window.show();
     TypeName(&window, u"typed"_s);
-    auto *list = Control<QListWidget>(&window, u"LstPrbls"_s);
+    auto *list = Find<QListWidget>(&window, u"LstPrbls"_s);
     const int row = list->row(list->findItems(u"tema2"_s, Qt::MatchExactly).value(0));
     ClickLine(list, row);
-    QCOMPARE(Control<QLineEdit>(&window, u"IdF"_s)->text(), u"tema2"_s);
+    QCOMPARE(Find<QLineEdit>(&window, u"IdF"_s)->text(), u"tema2"_s);
     QVERIFY(window.isVisible());
     QVERIFY(desktop.viewers.isEmpty());
 }
@@ -372,12 +348,12 @@ void ProblemsWindowsTest::clickPutsName()
 void ProblemsWindowsTest::doubleClickOpens()
 {
     QVERIFY(QDir().mkdir(u"Prbls"_s));
-    WriteBytes(u"Prbls/tema1"_s, "old");
+    QVERIFY(WriteBytes(u"Prbls/tema1"_s, "old"));
     state.problemWindowMode = ProblemWindowMode::OpenMode;
     FPrbls window(state);
     window.show();
-    DoubleClickLine(Control<QListWidget>(&window, u"LstPrbls"_s), 0);
-    QCOMPARE(Control<QLineEdit>(&window, u"IdF"_s)->text(), u"tema1"_s);
+    DoubleClickLine(Find<QListWidget>(&window, u"LstPrbls"_s), 0);
+    QCOMPARE(Find<QLineEdit>(&window, u"IdF"_s)->text(), u"tema1"_s);
     QCOMPARE(desktop.viewers, QStringList{u"Prbls"_s + kSep + u"tema1"_s});
     QVERIFY(desktop.messages.isEmpty());
     QVERIFY(!window.isVisible());
@@ -404,13 +380,13 @@ void ProblemsWindowsTest::saveAppendsAndTells()
 
     QVERIFY(QDir().mkdir(u"Prbls"_s));
     if (!before.isEmpty())
-        WriteBytes(u"Prbls/tema3"_s, before);
+        QVERIFY(WriteBytes(u"Prbls/tema3"_s, before));
     state.language = language;
     state.problemWindowMode = ProblemWindowMode::SaveMode;
     FPrbls window(state);
     window.show();
     TypeName(&window, u"tema3"_s);
-    QTest::mouseClick(Control<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
 
     const QString path = u"Prbls"_s + kSep + u"tema3"_s;
     QCOMPARE(ReadBytes(u"Prbls/tema3"_s),
@@ -448,7 +424,7 @@ void ProblemsWindowsTest::refusedNames()
     FPrbls window(state);
     window.show();
     TypeName(&window, name);
-    QTest::mouseClick(Control<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
 
     QCOMPARE(desktop.messages, (Messages{{u"Nombre de fichero no válido"_s, u"Error"_s}}));
     QVERIFY(desktop.viewers.isEmpty());
@@ -468,7 +444,7 @@ void ProblemsWindowsTest::writeFailureAsksAgain()
     FPrbls window(state);
     window.show();
     TypeName(&window, u"tema3"_s);
-    QTest::mouseClick(Control<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
 
     const QString failed = u"Prbls"_s + kSep + u"tema3"_s;
     QCOMPARE(desktop.messages, (Messages{{u"No se puede escribir "_s + failed, u"Error"_s}}));
@@ -476,7 +452,7 @@ void ProblemsWindowsTest::writeFailureAsksAgain()
     QVERIFY(window.isVisible());
 
     TypeName(&window, u"tema4"_s);
-    QTest::mouseClick(Control<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
     const QString saved = u"Prbls"_s + kSep + u"tema4"_s;
     QCOMPARE(desktop.messages.size(), 2);
     QCOMPARE(desktop.messages.last(), (FakeDesktop::Message{saved, u"Guardado"_s}));
@@ -486,13 +462,13 @@ void ProblemsWindowsTest::writeFailureAsksAgain()
 
 void ProblemsWindowsTest::folderNameTakenByFile()
 {
-    WriteBytes(u"Prbls"_s, "not a folder");
+    QVERIFY(WriteBytes(u"Prbls"_s, "not a folder"));
     state.problemWindowMode = ProblemWindowMode::SaveMode;
     FPrbls window(state);
     window.show();
-    QCOMPARE(Control<QListWidget>(&window, u"LstPrbls"_s)->count(), 0);
+    QCOMPARE(Find<QListWidget>(&window, u"LstPrbls"_s)->count(), 0);
     TypeName(&window, u"tema3"_s);
-    QTest::mouseClick(Control<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
 
     QCOMPARE(desktop.messages,
              (Messages{{u"No se puede escribir Prbls"_s + kSep + u"tema3"_s, u"Error"_s}}));
@@ -507,7 +483,7 @@ void ProblemsWindowsTest::openMissingFile()
     FPrbls window(state);
     window.show();
     TypeName(&window, u"nadie"_s);
-    QTest::mouseClick(Control<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
 
     QCOMPARE(desktop.viewers, QStringList{u"Prbls"_s + kSep + u"nadie"_s});
     QVERIFY(desktop.messages.isEmpty());
@@ -522,7 +498,7 @@ void ProblemsWindowsTest::viewerThatCannotStart()
     FPrbls window(state);
     window.show();
     TypeName(&window, u"tema5"_s);
-    QTest::mouseClick(Control<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
 
     const QString path = u"Prbls"_s + kSep + u"tema5"_s;
     QCOMPARE(desktop.messages,
@@ -537,7 +513,7 @@ void ProblemsWindowsTest::escDoesNothing()
     FPrbls window(state);
     window.show();
     TypeName(&window, u"tema6"_s);
-    QTest::mouseClick(Control<QPushButton>(&window, u"BtEsc"_s), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(&window, u"BtEsc"_s), Qt::LeftButton);
 
     QVERIFY(!window.isVisible());
     QVERIFY(desktop.messages.isEmpty());
@@ -579,7 +555,7 @@ void ProblemsWindowsTest::saveCommandComposesAndSaves()
         auto *window = qobject_cast<FPrbls *>(modal);
         QVERIFY(window);
         TypeName(window, u"tema7"_s);
-        QTest::mouseClick(Control<QPushButton>(window, u"OkF"_s), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(window, u"OkF"_s), Qt::LeftButton);
     });
     QVERIFY(commands.SaveProblemCommand(0.5, 1.0, 0, texts,
                                         [](const QString &, const QString &) { return 2; }));
