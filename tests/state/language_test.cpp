@@ -1,13 +1,14 @@
 #include "app/state/language.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
+#include <optional>
 
 using namespace taluv;
+using namespace taluv::testing;
 
 Q_DECLARE_METATYPE(taluv::Text)
 Q_DECLARE_METATYPE(taluv::Language)
@@ -20,9 +21,7 @@ constexpr auto kSpanish = Language::Spanish;
 
 void PutLanguageFile(const QByteArray &bytes)
 {
-    QFile file(QStringLiteral("Lng.txt"));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY(WriteBytes(QStringLiteral("Lng.txt"), bytes));
 }
 
 } // namespace
@@ -48,21 +47,17 @@ private slots:
     void fileIsNeverWritten();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    QString previous;
+    std::optional<CurrentTemporaryDir> dir;
 };
 
 void LanguageTest::init()
 {
-    previous = QDir::currentPath();
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    QVERIFY(QDir::setCurrent(dir->path()));
+    dir.emplace();
+    QVERIFY(dir->IsCurrent());
 }
 
 void LanguageTest::cleanup()
 {
-    QDir::setCurrent(previous);
     dir.reset();
 }
 
@@ -264,9 +259,7 @@ void LanguageTest::fileIsNeverWritten()
     PutLanguageFile(bytes);
     ChooseLanguage(QString(), kSpanish);
     ChooseLanguage(QStringLiteral("engl"), kSpanish);
-    QFile file(QStringLiteral("Lng.txt"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), bytes);
+    QCOMPARE(ReadBytes(QStringLiteral("Lng.txt")), bytes);
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Lng.txt")});
 }
 

@@ -1,20 +1,21 @@
 #include "app/state/program_state.h"
 #include "docgen/ico_writer.h"
+#include "find_child.h"
+#include "test_files.h"
 #include "windows/about_window.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
+#include <optional>
 
 using namespace taluv;
+using namespace taluv::testing;
 
 namespace {
 
@@ -22,27 +23,12 @@ const QString kDescription =
     QString::fromUtf8("Estudio de la inmersión de un sólido en un fluido según el principio de "
                       "Arquímedes");
 
-template <typename T> T *Child(QWidget *window, const char *name)
-{
-    T *child = window->findChild<T *>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("the About window has no control %s", name);
-    return child;
-}
-
 ProgramState StateIn(Language language)
 {
     ProgramState state;
     state.language = language;
     state.appDescription = kDescription;
     return state;
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QImage Square(int side, QColor color)
@@ -71,12 +57,15 @@ private slots:
     void init()
     {
         // A fresh working folder for every case: no file of one case is seen by the next.
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        QVERIFY(QDir::setCurrent(dir->path()));
+        dir.emplace();
+        QVERIFY(dir->IsCurrent());
         QVERIFY(QDir().mkpath(QStringLiteral("Im")));
     }
-    void cleanup() { delete about.data(); }
+    void cleanup()
+    {
+        delete about.data();
+        dir.reset();
+    }
 
     void captionFollowsTheLanguage_data()
     {
@@ -94,17 +83,17 @@ private slots:
                           QStringLiteral("2016"), nullptr);
         QCOMPARE(about->windowTitle(), caption);
         // The description and the window's texts are Spanish in every language.
-        QCOMPARE(Child<QLabel>(about, "Descr")->text(), kDescription);
+        QCOMPARE(Find<QLabel>(about, "Descr")->text(), kDescription);
     }
 
     void fillsTitleVersionAndYear()
     {
         about = ShowAbout(StateIn(Language::Spanish), QString(), QStringLiteral("1.0"),
                           QStringLiteral("2016"), nullptr);
-        QCOMPARE(Child<QLabel>(about, "Titol")->text(), QStringLiteral("TALUV"));
+        QCOMPARE(Find<QLabel>(about, "Titol")->text(), QStringLiteral("TALUV"));
         // The version text keeps its leading blank.
-        QCOMPARE(Child<QLabel>(about, "EtVers")->text(), QStringLiteral(" V1.0"));
-        QCOMPARE(Child<QLabel>(about, "EtAny")->text(), QStringLiteral("2016"));
+        QCOMPARE(Find<QLabel>(about, "EtVers")->text(), QStringLiteral(" V1.0"));
+        QCOMPARE(Find<QLabel>(about, "EtAny")->text(), QStringLiteral("2016"));
         QCOMPARE(about->PicturePath(), QString());
     }
 
@@ -112,15 +101,15 @@ private slots:
     {
         about = ShowAbout(StateIn(Language::Spanish), QString(), QStringLiteral("1.0"),
                           QStringLiteral("2016"), nullptr);
-        QCOMPARE(Child<QLabel>(about, "Label1")->text(),
+        QCOMPARE(Find<QLabel>(about, "Label1")->text(),
                  QString::fromUtf8(TALUV_AUTHOR) + QStringLiteral(" -"));
-        QCOMPARE(Child<QLabel>(about, "EtMail")->text(),
+        QCOMPARE(Find<QLabel>(about, "EtMail")->text(),
                  QStringLiteral("mail: ") + QString::fromUtf8(TALUV_MAIL));
-        QCOMPARE(Child<QLabel>(about, "EtWeb")->text(),
+        QCOMPARE(Find<QLabel>(about, "EtWeb")->text(),
                  QStringLiteral("web: ") + QString::fromUtf8(TALUV_WEB));
         // The year stands right after the author's line, on the same line.
-        auto *author = Child<QLabel>(about, "Label1");
-        auto *year = Child<QLabel>(about, "EtAny");
+        auto *author = Find<QLabel>(about, "Label1");
+        auto *year = Find<QLabel>(about, "EtAny");
         QCOMPARE(year->y(), author->y());
         QVERIFY(year->x() >= author->geometry().right());
     }
@@ -129,23 +118,23 @@ private slots:
     {
         about = ShowAbout(StateIn(Language::Spanish), QString(), QStringLiteral("1.0"),
                           QStringLiteral("2016"), nullptr);
-        auto *frame = Child<QFrame>(about, "PNom");
+        auto *frame = Find<QFrame>(about, "PNom");
         QVERIFY(about->rect().contains(frame->geometry()));
         for (const char *name : {"Label1", "EtAny", "EtMail", "EtWeb"}) {
-            auto *label = Child<QLabel>(about, name);
+            auto *label = Find<QLabel>(about, name);
             QVERIFY2(frame->rect().contains(label->geometry()), name);
             QVERIFY2(label->width() >= label->sizeHint().width(), name);
         }
         for (const char *name : {"Titol", "EtVers", "Descr"}) {
-            auto *label = Child<QLabel>(about, name);
+            auto *label = Find<QLabel>(about, name);
             QVERIFY2(about->rect().contains(label->geometry()), name);
             QVERIFY2(label->height() >= label->heightForWidth(label->width()), name);
         }
         // The title is centred in a box that reaches under the version: its text must not.
-        auto *title = Child<QLabel>(about, "Titol");
+        auto *title = Find<QLabel>(about, "Titol");
         QRect titleText(QPoint(), title->sizeHint());
         titleText.moveCenter(title->geometry().center());
-        QVERIFY(!titleText.intersects(Child<QLabel>(about, "EtVers")->geometry()));
+        QVERIFY(!titleText.intersects(Find<QLabel>(about, "EtVers")->geometry()));
     }
 
     void pictureOrCentredNames_data()
@@ -173,13 +162,13 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, shown);
         if (!bytes.isNull())
-            WriteBytes(path, bytes);
+            QVERIFY(WriteBytes(path, bytes));
         about = ShowAbout(StateIn(Language::Spanish), path, QStringLiteral("1.0"),
                           QStringLiteral("2016"), nullptr);
         QVERIFY(about->isVisible());
         QCOMPARE(about->PicturePath(), path);
-        auto *picture = Child<QLabel>(about, "Im");
-        auto *frame = Child<QFrame>(about, "PNom");
+        auto *picture = Find<QLabel>(about, "Im");
+        auto *frame = Find<QFrame>(about, "PNom");
         QCOMPARE(!picture->pixmap().isNull(), shown);
         if (shown) {
             // The names stand beside the picture, clear of it.
@@ -192,8 +181,9 @@ private slots:
 
     void largestPictureOfAnIconIsShown()
     {
-        WriteBytes(QStringLiteral("Im/Taluv.ico"),
-                   EncodeIco({Square(16, Qt::red), Square(48, Qt::blue), Square(32, Qt::green)}));
+        QVERIFY(WriteBytes(
+            QStringLiteral("Im/Taluv.ico"),
+            EncodeIco({Square(16, Qt::red), Square(48, Qt::blue), Square(32, Qt::green)})));
         const QImage picture = LoadAboutPicture(QStringLiteral("Im/Taluv.ico"));
         QCOMPARE(picture.size(), QSize(48, 48));
         QCOMPARE(picture.pixelColor(20, 20), QColor(Qt::blue));
@@ -204,7 +194,7 @@ private slots:
         about = ShowAbout(StateIn(Language::Spanish), QString(), QStringLiteral("1.0"),
                           QStringLiteral("2016"), nullptr);
         QCOMPARE(about->windowModality(), Qt::NonModal);
-        QTest::mouseClick(Child<QPushButton>(about, "BtOk"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(about, "BtOk"), Qt::LeftButton);
         QVERIFY(!about->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(about.isNull());
@@ -232,7 +222,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
+    std::optional<CurrentTemporaryDir> dir;
     QPointer<Fabout> about;
 };
 
