@@ -13,23 +13,10 @@ using namespace tools_test;
 
 namespace {
 
-// n tools named T1, T2 ..., each followed by its three other lines.
+// The file of n tools named T1, T2 ..., each followed by its three other lines.
 QByteArray NumberedTools(int n)
 {
-    QByteArray bytes;
-    for (int i = 1; i <= n; ++i)
-        bytes += "T" + QByteArray::number(i) + "\r\nf\r\nd\r\np\r\n";
-    return bytes + "\r\n";
-}
-
-QStringList NumberedFields(int n)
-{
-    QStringList fields;
-    for (int i = 1; i <= n; ++i)
-        fields << QStringLiteral("T%1").arg(i) << "f"
-               << "d"
-               << "p";
-    return fields;
+    return ToolsBytes(NumberedFields(n));
 }
 
 } // namespace

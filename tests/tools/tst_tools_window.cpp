@@ -56,24 +56,6 @@ public:
     }
 };
 
-QByteArray ToolsBytes(const QStringList &fields)
-{
-    QByteArray bytes;
-    for (const QString &field : fields)
-        bytes += field.toLatin1() + "\r\n";
-    return bytes + "\r\n";
-}
-
-QStringList NumberedFields(int n)
-{
-    QStringList fields;
-    for (int i = 1; i <= n; ++i)
-        fields << QStringLiteral("T%1").arg(i) << "f"
-               << "d"
-               << "p";
-    return fields;
-}
-
 QLineEdit *Ed(QWidget *window, int i)
 {
     return Find<QLineEdit>(window, QStringLiteral("Ed%1").arg(i));
