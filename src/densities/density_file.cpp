@@ -3,7 +3,6 @@
 #include "platform/text_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -140,16 +139,7 @@ bool SaveDensityTable(const QString &path, const QList<DensityRecord> &records)
 {
     bool ok = false;
     const QByteArray bytes = EncodeDensityTable(records, &ok);
-    if (!ok)
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return ok && WriteFileAtomically(path, bytes);
 }
 
 } // namespace taluv

@@ -142,12 +142,8 @@ bool ReadFirstLine(const QString &path, QString *line)
     return true;
 }
 
-bool WriteTextLines(const QString &path, const QStringList &lines)
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    bool ok = false;
-    const QByteArray bytes = EncodeLines(lines, &ok);
-    if (!ok)
-        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -156,6 +152,13 @@ bool WriteTextLines(const QString &path, const QStringList &lines)
         return false;
     }
     return file.commit();
+}
+
+bool WriteTextLines(const QString &path, const QStringList &lines)
+{
+    bool ok = false;
+    const QByteArray bytes = EncodeLines(lines, &ok);
+    return ok && WriteFileAtomically(path, bytes);
 }
 
 bool AppendTextLines(const QString &path, const QStringList &lines)

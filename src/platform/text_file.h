@@ -32,6 +32,10 @@ bool ReadTextLines(const QString &path, QStringList *lines);
 // Reads the first line only (an empty file gives the empty text). False when unreadable.
 bool ReadFirstLine(const QString &path, QString *line);
 
+// Rewrites a whole file with the given bytes atomically (QSaveFile): on any failure the old file
+// stays as it was and the result is false.
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes);
+
 // Rewrites a whole file atomically (QSaveFile): on any failure the old file stays as it was and
 // the result is false. Also false, writing nothing, when a character cannot be encoded.
 bool WriteTextLines(const QString &path, const QStringList &lines);
