@@ -60,6 +60,9 @@ Collator SpanishCollator()
 
 // Below this many records one thread sorts faster than several start.
 constexpr qsizetype kRecordsPerThread = 50000;
+// Each further thread keeps some 23 MB of its own at a million records: two stay under 300 MB at
+// the peak and sort a million records in about half a second.
+constexpr qsizetype kMaxThreads = 2;
 
 qsizetype CoresToUse(qsizetype n)
 {
@@ -70,7 +73,7 @@ qsizetype CoresToUse(qsizetype n)
     if (sched_getaffinity(0, sizeof set, &set) == 0)
         cores = CPU_COUNT(&set);
 #endif
-    return std::clamp<qsizetype>(std::min(cores, n / kRecordsPerThread), 1, 8);
+    return std::clamp<qsizetype>(std::min(cores, n / kRecordsPerThread), 1, kMaxThreads);
 }
 
 // A record's place in the sort: sixteen bytes of its collation key, read big-endian so that
