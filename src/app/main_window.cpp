@@ -64,7 +64,8 @@ void Paint(QWidget *widget, QPalette::ColorRole role, const QColor &color)
     widget->setPalette(p);
 }
 
-// A filled rectangle (or a line one pixel thick) placed in twips.
+// A filled rectangle (or a line one pixel thick) placed in twips. It is drawn on its container's
+// background, so the pointer over it is over that background (and empties the description line).
 QWidget *Block(QWidget *parent, const char *name, const QRect &pixels, const QColor &color)
 {
     auto *block = new QWidget(parent);
@@ -72,6 +73,7 @@ QWidget *Block(QWidget *parent, const char *name, const QRect &pixels, const QCo
     block->setGeometry(pixels);
     Paint(block, QPalette::Window, color);
     block->setAutoFillBackground(true);
+    block->setAttribute(Qt::WA_TransparentForMouseEvents);
     return block;
 }
 

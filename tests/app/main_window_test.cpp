@@ -538,19 +538,27 @@ void MainWindowTest::backgroundEmptiesTheDescription_data()
 {
     QTest::addColumn<QString>("background");
     QTest::addColumn<QPoint>("at");
-    QTest::newRow("data frame") << "PDades" << QPoint(200, 190);
-    QTest::newRow("results frame") << "Frame1" << QPoint(440, 110);
-    QTest::newRow("window") << "Form1Client" << QPoint(250, 265);
+    QTest::addColumn<QString>("drawing"); // a filled rectangle under the pointer, if any
+    QTest::newRow("data frame") << "PDades" << QPoint(200, 190) << "";
+    QTest::newRow("results frame") << "Frame1" << QPoint(440, 110) << "";
+    QTest::newRow("window") << "Form1Client" << QPoint(250, 265) << "";
+    // Filled rectangles are drawn on their container's background: no control of their own.
+    QTest::newRow("blue rectangle around the sketch")
+        << "Form1Client" << QPoint(28, 70) << "Shape4";
+    QTest::newRow("rectangle of the fluid's symbol") << "PDades" << QPoint(20, 163) << "Shape3";
 }
 
 void MainWindowTest::backgroundEmptiesTheDescription()
 {
     QFETCH(QString, background);
     QFETCH(QPoint, at);
+    QFETCH(QString, drawing);
     auto *idM = Find<QWidget>(form.get(), "IdM");
     QTest::mouseMove(idM, idM->rect().center());
     QTRY_COMPARE(TextOf(form.get(), "EtDscr"), QStringLiteral("Masa (g) del sólido"));
     auto *area = Find<QWidget>(form.get(), qPrintable(background));
+    if (!drawing.isEmpty())
+        QVERIFY(Find<QWidget>(area, qPrintable(drawing))->geometry().contains(at));
     QVERIFY(!area->childAt(at));
     QTest::mouseMove(area, at);
     QTRY_COMPARE(TextOf(form.get(), "EtDscr"), QString());
