@@ -414,8 +414,9 @@ void Form1::BuildResultsFrame(QWidget *central)
     etEW->setAccessibleName(QStringLiteral("Relación de fuerzas"));
 
     imVs = Picture(f, "ImVs", QStringLiteral(":/app/imvs.svg"), TwipsRect(600, 1240, 690, 600));
+    // A picture to look at: nothing to click, and the pointer over it keeps the description line.
     imVs->setFocusPolicy(Qt::NoFocus);
-    imVs->setAttribute(Qt::WA_TransparentForMouseEvents);
+    imVs->unsetCursor();
     imVs->setAccessibleName(QStringLiteral("Volumen sumergido"));
     etVs = Label(f, "EtVs", QStringLiteral("Vs =                      =           %  "), 1680, 1470,
                  navy, true);

@@ -82,6 +82,8 @@ private slots:
     void descriptionLine();
     void backgroundEmptiesTheDescription_data();
     void backgroundEmptiesTheDescription();
+    void controlsWithoutTextKeepTheDescription_data();
+    void controlsWithoutTextKeepTheDescription();
     void tabOrder();
     void everyControlHasAnAccessibleName();
     void closingClosesTheSecondaryWindowsInOrder();
@@ -565,6 +567,30 @@ void MainWindowTest::backgroundEmptiesTheDescription()
     auto *dwn = Find<QWidget>(form.get(), "Dwn");
     QTest::mouseMove(dwn, dwn->rect().center());
     QTRY_COMPARE(TextOf(form.get(), "EtDscr"), QStringLiteral("Descender (= aumento Ds)"));
+}
+
+void MainWindowTest::controlsWithoutTextKeepTheDescription_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("heading") << "Label17";
+    QTest::newRow("label of the mass") << "Label1";
+    QTest::newRow("degree under the sketch") << "IdIm";
+    QTest::newRow("picture of the submerged volume") << "ImVs";
+}
+
+void MainWindowTest::controlsWithoutTextKeepTheDescription()
+{
+    QFETCH(QString, control);
+    Type("IdDs", "0.5");
+    Ok(); // shows the submerged-volume line
+    auto *idM = Find<QWidget>(form.get(), "IdM");
+    QTest::mouseMove(idM, idM->rect().center());
+    QTRY_COMPARE(TextOf(form.get(), "EtDscr"), QStringLiteral("Masa (g) del sólido"));
+    auto *over = Find<QWidget>(form.get(), qPrintable(control));
+    QVERIFY(over->isVisible());
+    QTest::mouseMove(over, over->rect().center());
+    QTRY_VERIFY(over->underMouse()); // the move has been delivered
+    QCOMPARE(TextOf(form.get(), "EtDscr"), QStringLiteral("Masa (g) del sólido"));
 }
 
 void MainWindowTest::tabOrder()
