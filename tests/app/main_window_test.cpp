@@ -3,6 +3,7 @@
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "problems/random_solid.h"
+#include "test_files.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -61,6 +62,7 @@ private slots:
     void cleanup();
 
     void startUp();
+    void fileMenuCaptionsAreSpanish_data();
     void fileMenuCaptionsAreSpanish();
     void placesInTwips_data();
     void placesInTwips();
@@ -71,6 +73,7 @@ private slots:
     void unreadableFluidDensityChangesNothing();
     void enterCompletes_data();
     void enterCompletes();
+    void volumeCountsOnlyThroughEnter();
     void materialNames();
     void resetEmptiesTheSolid();
     void dieWritesRandomSolid();
@@ -177,8 +180,32 @@ void MainWindowTest::startUp()
     }
 }
 
+void MainWindowTest::fileMenuCaptionsAreSpanish_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QByteArray>("languageFile"); // Lng.txt, none when empty
+    QTest::newRow("no setting") << "" << QByteArray();
+    QTest::newRow("English on the command line") << "engl" << QByteArray();
+    QTest::newRow("Catalan on the command line") << "cat" << QByteArray();
+    QTest::newRow("Catalan in Lng.txt") << "" << QByteArray("cat\r\n");
+    QTest::newRow("English in Lng.txt, Catalan on the command line")
+        << "cat" << QByteArray("engl\r\n");
+}
+
 void MainWindowTest::fileMenuCaptionsAreSpanish()
 {
+    QFETCH(QString, commandLine);
+    QFETCH(QByteArray, languageFile);
+    // Started again with the setting: only the tools editor reads it.
+    form.reset();
+    CurrentTemporaryDir dir;
+    QVERIFY(dir.IsCurrent());
+    if (!languageFile.isEmpty())
+        QVERIFY(WriteBytes("Lng.txt", languageFile));
+    state.commandLine = commandLine;
+    form = std::make_unique<Form1>(state);
+    QCOMPARE(state.language, Language::Spanish);
+
     QStringList captions;
     for (const char *name : {"OpFtx", "OpGrd", "OpObr", "OpSurt", "Tools", "OpEdTools", "opInf",
                              "OpHlp", "OpDens", "OpTeo", "OpSobre"})
@@ -364,6 +391,26 @@ void MainWindowTest::enterCompletes()
     const QStringList fields{TextOf(form.get(), "IdM"), TextOf(form.get(), "IdDs"),
                              TextOf(form.get(), "IdV")};
     QCOMPARE(fields, after);
+}
+
+void MainWindowTest::volumeCountsOnlyThroughEnter()
+{
+    Type("IdV", "100");
+    Type("IdDs", "2.7");
+    Ok(); // no mass is read: the volume typed does not count
+    for (const char *empty : {"IdW", "IdEx", "IdV", "IdM"})
+        QCOMPARE(TextOf(form.get(), empty), QString());
+    QCOMPARE(TextOf(form.get(), "IdIm"), QStringLiteral("100"));
+    QVERIFY(!Shown(form.get(), "IdWa"));
+
+    Type("IdV", "100");
+    QTest::keyClick(Find<QLineEdit>(form.get(), "IdV"), Qt::Key_Return); // fills the mass
+    QCOMPARE(TextOf(form.get(), "IdM"), QStringLiteral("270"));
+    Ok();
+    QCOMPARE(TextOf(form.get(), "IdW"), QStringLiteral("2.65"));
+    QCOMPARE(TextOf(form.get(), "IdEx"), QStringLiteral(".98"));
+    QCOMPARE(TextOf(form.get(), "IdV"), QStringLiteral("100"));
+    QCOMPARE(TextOf(form.get(), "IdWa"), QStringLiteral("1.67"));
 }
 
 void MainWindowTest::materialNames()
