@@ -642,7 +642,7 @@ void Form1::StepTo(double wanted)
 
 void Form1::OnEnterIn(int field)
 {
-    const auto write = CompleteOnEnter(study, static_cast<SolidField>(field),
+    const auto write = CompleteOnEnter(static_cast<SolidField>(field),
                                        SolidFieldTexts{idM->text(), idDs->text(), idV->text()});
     if (!write)
         return;

@@ -1,60 +1,62 @@
 #include "immersion/data_entry.h"
 
-#include "immersion/study.h"
 #include "numtext/number_text.h"
 
 namespace taluv {
 
-std::optional<FieldWrite> CompleteVolume(Study &study, const SolidFieldTexts &texts)
+std::optional<FieldWrite> CompleteVolume(const SolidFieldTexts &texts)
 {
-    if (!ReadNumber(texts.mass, study.M) || !ReadNumber(texts.density, study.Ds))
+    double m = 0;
+    double ds = 0;
+    if (!ReadNumber(texts.mass, m) || !ReadNumber(texts.density, ds))
         return std::nullopt;
-    if (study.Ds <= 0)
+    if (ds <= 0)
         return std::nullopt;
-    return FieldWrite{SolidField::Volume,
-                      FormatNumber(study.M / study.Ds, QStringLiteral("###.##"))};
+    return FieldWrite{SolidField::Volume, FormatNumber(m / ds, QStringLiteral("###.##"))};
 }
 
-std::optional<FieldWrite> CompleteDensity(Study &study, const SolidFieldTexts &texts)
+std::optional<FieldWrite> CompleteDensity(const SolidFieldTexts &texts)
 {
-    if (!ReadNumber(texts.mass, study.M) || !ReadNumber(texts.volume, study.V))
+    double m = 0;
+    double v = 0;
+    if (!ReadNumber(texts.mass, m) || !ReadNumber(texts.volume, v))
         return std::nullopt;
-    if (study.M <= 0 || study.V <= 0)
+    if (m <= 0 || v <= 0)
         return std::nullopt;
-    return FieldWrite{SolidField::Density,
-                      FormatNumber(study.M / study.V, QStringLiteral("#0.00"))};
+    return FieldWrite{SolidField::Density, FormatNumber(m / v, QStringLiteral("#0.00"))};
 }
 
-std::optional<FieldWrite> CompleteMass(Study &study, const SolidFieldTexts &texts)
+std::optional<FieldWrite> CompleteMass(const SolidFieldTexts &texts)
 {
-    if (!ReadNumber(texts.volume, study.V) || !ReadNumber(texts.density, study.Ds))
+    double v = 0;
+    double ds = 0;
+    if (!ReadNumber(texts.volume, v) || !ReadNumber(texts.density, ds))
         return std::nullopt;
-    if (study.Ds <= 0)
+    if (ds <= 0)
         return std::nullopt;
-    return FieldWrite{SolidField::Mass, FormatNumber(study.V * study.Ds, QStringLiteral("###.##"))};
+    return FieldWrite{SolidField::Mass, FormatNumber(v * ds, QStringLiteral("###.##"))};
 }
 
-std::optional<FieldWrite> CompleteOnEnter(Study &study, SolidField pressedIn,
-                                          const SolidFieldTexts &texts)
+std::optional<FieldWrite> CompleteOnEnter(SolidField pressedIn, const SolidFieldTexts &texts)
 {
     switch (pressedIn) {
     case SolidField::Mass:
         if (!texts.density.isEmpty())
-            return CompleteVolume(study, texts);
+            return CompleteVolume(texts);
         if (!texts.volume.isEmpty())
-            return CompleteDensity(study, texts);
+            return CompleteDensity(texts);
         break;
     case SolidField::Density:
         if (!texts.mass.isEmpty())
-            return CompleteVolume(study, texts);
+            return CompleteVolume(texts);
         if (!texts.volume.isEmpty())
-            return CompleteMass(study, texts);
+            return CompleteMass(texts);
         break;
     case SolidField::Volume:
         if (!texts.density.isEmpty())
-            return CompleteMass(study, texts);
+            return CompleteMass(texts);
         if (!texts.mass.isEmpty())
-            return CompleteDensity(study, texts);
+            return CompleteDensity(texts);
         break;
     }
     return std::nullopt;

@@ -6,8 +6,6 @@
 
 namespace taluv {
 
-class Study;
-
 // The solid's three fields of the data frame.
 enum class SolidField
 {
@@ -30,14 +28,14 @@ struct FieldWrite
     QString text;
 };
 
-// Each completion reads its two fields into the study's quantities and stops, writing nothing,
-// at the first that does not read or when its divisor is not positive.
-std::optional<FieldWrite> CompleteVolume(Study &study, const SolidFieldTexts &texts);  // V = M / Ds
-std::optional<FieldWrite> CompleteDensity(Study &study, const SolidFieldTexts &texts); // Ds = M / V
-std::optional<FieldWrite> CompleteMass(Study &study, const SolidFieldTexts &texts);    // M = V * Ds
+// Each completion reads its two fields and stops, writing nothing, at the first that does not
+// read or when its divisor is not positive. The study is not touched: what was typed counts only
+// from the next acceptance, so an exercise composed meanwhile still matches the results shown.
+std::optional<FieldWrite> CompleteVolume(const SolidFieldTexts &texts);  // V = M / Ds
+std::optional<FieldWrite> CompleteDensity(const SolidFieldTexts &texts); // Ds = M / V
+std::optional<FieldWrite> CompleteMass(const SolidFieldTexts &texts);    // M = V * Ds
 
 // Enter pressed in one of the solid's fields: completes a third quantity from two others.
-std::optional<FieldWrite> CompleteOnEnter(Study &study, SolidField pressedIn,
-                                          const SolidFieldTexts &texts);
+std::optional<FieldWrite> CompleteOnEnter(SolidField pressedIn, const SolidFieldTexts &texts);
 
 } // namespace taluv

@@ -74,6 +74,8 @@ private slots:
     void enterCompletes_data();
     void enterCompletes();
     void volumeCountsOnlyThroughEnter();
+    void enterLeavesTheAcceptedStudy_data();
+    void enterLeavesTheAcceptedStudy();
     void materialNames();
     void resetEmptiesTheSolid();
     void dieWritesRandomSolid();
@@ -411,6 +413,39 @@ void MainWindowTest::volumeCountsOnlyThroughEnter()
     QCOMPARE(TextOf(form.get(), "IdEx"), QStringLiteral(".98"));
     QCOMPARE(TextOf(form.get(), "IdV"), QStringLiteral("100"));
     QCOMPARE(TextOf(form.get(), "IdWa"), QStringLiteral("1.67"));
+}
+
+void MainWindowTest::enterLeavesTheAcceptedStudy_data()
+{
+    QTest::addColumn<QString>("field"); // typed into, then Enter in it
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a floating density completes the volume") << "IdDs"
+                                                             << "0.5";
+    QTest::newRow("a mass that does not read") << "IdM"
+                                               << "abc";
+    QTest::newRow("a volume completes the density") << "IdV"
+                                                    << "300";
+}
+
+void MainWindowTest::enterLeavesTheAcceptedStudy()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    Type("IdM", "270");
+    Type("IdDs", "2.7");
+    Ok();
+    TicksUntilStill();
+    Type(qPrintable(field), text);
+    if (field == QLatin1String("IdV"))
+        Type("IdDs", "");
+    QTest::keyClick(Find<QLineEdit>(form.get(), qPrintable(field)), Qt::Key_Return);
+    // The exercises are composed from the accepted study until the next "ok".
+    const Study &study = form->CurrentStudy();
+    QCOMPARE(study.M, 270.0);
+    QCOMPARE(study.Ds, 2.7);
+    QCOMPARE(study.V, 100.0);
+    QCOMPARE(study.texts.Ds, QStringLiteral("2.70"));
+    QVERIFY(Find<QAction>(form.get(), "OpGrd")->isEnabled());
 }
 
 void MainWindowTest::materialNames()

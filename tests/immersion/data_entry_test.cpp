@@ -1,5 +1,4 @@
 #include "immersion/data_entry.h"
-#include "immersion/study.h"
 
 #include <QTest>
 
@@ -86,8 +85,7 @@ void DataEntryTest::enterCompletes()
     QFETCH(int, written);
     QFETCH(QString, text);
 
-    Study study;
-    const auto write = CompleteOnEnter(study, pressedIn, SolidFieldTexts{mass, density, volume});
+    const auto write = CompleteOnEnter(pressedIn, SolidFieldTexts{mass, density, volume});
     if (written < 0) {
         QVERIFY(!write);
         return;
