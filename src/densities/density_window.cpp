@@ -87,6 +87,8 @@ FDens::FDens(Desktop &desktop, TransferDensityFn transfer, QWidget *parent)
     setFont(font);
     setAutoFillBackground(true);
     Fill(this, QPalette::Window, kBackground);
+    // The pointer coming back from a control onto the background brings no Enter: its moves do.
+    setMouseTracking(true);
     installEventFilter(this);
 
     BuildPanel(0);
@@ -140,6 +142,7 @@ void FDens::BuildPanel(int k)
     p.frame->setAutoFillBackground(true);
     Fill(p.frame, QPalette::Window, kPanelColours[k]);
     hoverTexts.insert(p.frame, QString());
+    p.frame->setMouseTracking(true);
     p.frame->installEventFilter(this);
 
     Caption(p.frame, k == 0 ? QStringLiteral("Material") : QString::fromUtf8("Fluído"), 120);
@@ -374,6 +377,7 @@ bool FDens::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Enter:
+    case QEvent::MouseMove:
         if (watched == this || hoverTexts.contains(watched))
             SetStatus(hoverTexts.value(watched));
         break;

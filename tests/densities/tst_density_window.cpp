@@ -77,6 +77,8 @@ private slots:
     void arrowKeysSelect();
     void statusLine_data();
     void statusLine();
+    void pointerBackOnTheBackgroundEmptiesTheStatus_data();
+    void pointerBackOnTheBackgroundEmptiesTheStatus();
     void focusOnNamesAnnouncesEditing();
     void showingAgainDoesNotReload();
     void saveModifiedTablesBeforeExit();
@@ -490,6 +492,41 @@ void TestDensityWindow::statusLine()
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)));
     QCoreApplication::sendEvent(target, &enter);
     QCOMPARE(status->text(), text);
+}
+
+void TestDensityWindow::pointerBackOnTheBackgroundEmptiesTheStatus_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("from a button onto its panel") << "BtNou0"
+                                                  << "PMat0" << QPoint(182, 100);
+    QTest::newRow("from a button onto the fluids panel") << "BtOk1"
+                                                         << "PMat1" << QPoint(182, 100);
+    QTest::newRow("from the exit onto the window") << "BtSurt"
+                                                   << "FDens" << QPoint(200, 100);
+    QTest::newRow("from a panel's button onto the window") << "BtOrd1"
+                                                           << "FDens" << QPoint(200, 100);
+}
+
+// The pointer moving back from a control onto the background it lies on, as a real mouse does.
+void TestDensityWindow::pointerBackOnTheBackgroundEmptiesTheStatus()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, background);
+    QFETCH(QPoint, at);
+    QVERIFY(WriteBytes("Solids.txt", kMetals));
+    QVERIFY(WriteBytes("Fluids.txt", ""));
+    Open();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *status = Find<QLabel>(window, "EtDscr");
+    auto *button = Find<QWidget>(window, control);
+    QTest::mouseMove(button, button->rect().center());
+    QTRY_VERIFY(!status->text().isEmpty());
+    QWidget *area = background == "FDens" ? window.data() : Find<QWidget>(window, background);
+    QVERIFY(!area->childAt(at));
+    QTest::mouseMove(area, at);
+    QTRY_COMPARE(status->text(), QString());
 }
 
 void TestDensityWindow::focusOnNamesAnnouncesEditing()
