@@ -166,7 +166,7 @@ void FTeo::LayOut()
         Put(solidMiddle - m.horizontalAdvance(QString::fromUtf8("Sólido")) / 2,
             kSketch.top() - m.descent() - 2, QString::fromUtf8("Sólido"), label,
             QColor(0x40, 0x00, 0x00));
-        const QFont vs = SheetFont(10.5, true);
+        const QFont vs = SheetFont(12, true);
         const QFontMetricsF mv(vs);
         const qreal submergedMiddle = (kSurfaceY + kSurfaceY + 26) / 2.0;
         Put(solidMiddle - mv.horizontalAdvance(QStringLiteral("Vs")) / 2,

@@ -99,24 +99,31 @@ private slots:
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("underlined");
         QTest::addColumn<QColor>("color");
+        QTest::addColumn<qreal>("points");
         const QColor navy(0x00, 0x00, 0x80);
-        QTest::newRow("buoyancy heading") << "Empuje:" << true << true << QColor(0x00, 0x40, 0x00);
+        QTest::newRow("buoyancy heading")
+            << "Empuje:" << true << true << QColor(0x00, 0x40, 0x00) << 9.75;
         QTest::newRow("total heading")
-            << QString::fromUtf8("Inmersión total") << true << true << navy;
-        QTest::newRow("partial heading")
-            << QString::fromUtf8("Inmersión parcial") << true << true << QColor(0x00, 0x80, 0x80);
-        QTest::newRow("Archimedes' formula")
-            << QString::fromUtf8("E = Vs · Df · g") << true << false << QColor(0x00, 0x80, 0x00);
+            << QString::fromUtf8("Inmersión total") << true << true << navy << 9.75;
+        QTest::newRow("partial heading") << QString::fromUtf8("Inmersión parcial") << true << true
+                                         << QColor(0x00, 0x80, 0x80) << 9.75;
+        QTest::newRow("Archimedes' formula") << QString::fromUtf8("E = Vs · Df · g") << true
+                                             << false << QColor(0x00, 0x80, 0x00) << 9.75;
         QTest::newRow("a descriptive word")
-            << "densidad media" << false << false << QColor(Qt::black);
-        QTest::newRow("a symbol") << "Ds" << true << false << navy;
+            << "densidad media" << false << false << QColor(Qt::black) << 9.75;
+        QTest::newRow("a symbol") << "Ds" << true << false << navy << 9.75;
         QTest::newRow("apparent weight, trailing blank kept")
-            << QString::fromUtf8("=    V·(Ds-Df).g ") << true << false << navy;
+            << QString::fromUtf8("=    V·(Ds-Df).g ") << true << false << navy << 9.75;
         QTest::newRow("apparent gravity")
-            << QString::fromUtf8("=    g·(Ds-Df)/Ds") << true << false << navy;
-        QTest::newRow("balance") << "Equilibrio:" << false << false << QColor(0xED, 0x28, 0x99);
-        QTest::newRow("cases") << "Casos:" << false << false << QColor(0x80, 0x00, 0x00);
-        QTest::newRow("degree of immersion") << "% inmersion =" << true << false << navy;
+            << QString::fromUtf8("=    g·(Ds-Df)/Ds") << true << false << navy << 9.75;
+        QTest::newRow("balance") << "Equilibrio:" << false << false << QColor(0xED, 0x28, 0x99)
+                                 << 9.75;
+        QTest::newRow("cases") << "Casos:" << false << false << QColor(0x80, 0x00, 0x00) << 9.75;
+        QTest::newRow("degree of immersion") << "% inmersion =" << true << false << navy << 9.75;
+        QTest::newRow("submerged part of the sketch")
+            << "Vs" << true << false << QColor(0xC0, 0xFF, 0xFF) << 12.0;
+        QTest::newRow("side note of the maximum")
+            << "si  Vs = V" << false << false << QColor(0x80, 0x00, 0x80) << 8.25;
     }
     void textsAsWritten()
     {
@@ -124,12 +131,14 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(bool, underlined);
         QFETCH(QColor, color);
+        QFETCH(qreal, points);
         const FTeo sheet;
         const SheetText *found = Find(sheet, text);
         QVERIFY2(found, qPrintable(text));
         QCOMPARE(found->font.bold(), bold);
         QCOMPARE(found->font.underline(), underlined);
         QCOMPARE(found->color, color);
+        QCOMPARE(found->font.pointSizeF(), points);
     }
 
     void subscriptsAndFractions()
