@@ -49,7 +49,8 @@ void RunTool(int k, ProgramState &state, QWidget *parent)
 bool OpenDocument(const QString &path, Desktop &desktop)
 {
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    // Only a file is a document: a folder of that name matches nothing.
+    if (path.isEmpty() || !info.isFile())
         return false;
     // The desktop's handler needs a full path: a relative one would be taken against its own
     // current directory, not ours.

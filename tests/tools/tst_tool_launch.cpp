@@ -293,12 +293,14 @@ private slots:
         QTest::newRow("existing file, given relative") << "Taluv.pdf" << true;
         QTest::newRow("missing file") << "Missing.pdf" << false;
         QTest::newRow("empty path") << "" << false;
+        QTest::newRow("folder of that name") << "Folder.pdf" << false;
     }
     void openDocument()
     {
         QFETCH(QString, path);
         QFETCH(bool, opened);
         QVERIFY(WriteBytes("Taluv.pdf", "%PDF-1.4\n"));
+        QVERIFY(QDir().mkdir("Folder.pdf"));
         QCOMPARE(OpenDocument(path, desktop), opened);
         QCOMPARE(desktop.documents,
                  opened ? QStringList{QDir::current().absoluteFilePath(path)} : QStringList());
