@@ -3,6 +3,7 @@
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "test_files.h"
+#include "windows/geometry.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -60,6 +61,8 @@ private slots:
     void cleanup();
 
     void windowLayout();
+    void controlPlaces_data();
+    void controlPlaces();
     void missingFluidsFile();
     void bothFilesMissing();
     void emptyRecordSurvivesSaveAndLoad();
@@ -189,6 +192,34 @@ void TestDensityWindow::windowLayout()
     const QRect screen = window->screen()->availableGeometry();
     QCOMPARE(window->x(), (window->screen()->geometry().width() - window->width()) / 2 + 133);
     QVERIFY(window->y() >= screen.top());
+}
+
+void TestDensityWindow::controlPlaces_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("place"); // in its container
+    QTest::newRow("solids panel") << "PMat0" << taluv::TwipsRect(120, 120, 2800, 2460);
+    QTest::newRow("fluids panel") << "PMat1" << taluv::TwipsRect(3120, 120, 2800, 2460);
+    QTest::newRow("names") << "LstMats1" << taluv::TwipsRect(120, 360, 1695, 1695);
+    QTest::newRow("densities") << "LstD0" << taluv::TwipsRect(1920, 360, 735, 1695);
+    QTest::newRow("transfer") << "BtVes0" << taluv::TwipsRect(120, 2160, 375, 240);
+    QTest::newRow("sort") << "BtOrd1" << taluv::TwipsRect(840, 2160, 375, 240);
+    // "-" and "+" stand 360 twips apart: narrower than the picture buttons, so they do not touch.
+    QTest::newRow("erase") << "BtBrr0" << taluv::TwipsRect(1320, 2160, 345, 240);
+    QTest::newRow("new") << "BtNou1" << taluv::TwipsRect(1680, 2160, 345, 240);
+    QTest::newRow("incorporate") << "BtOk0" << taluv::TwipsRect(2280, 2160, 375, 240);
+    QTest::newRow("exit") << "BtSurt" << taluv::TwipsRect(120, 2640, 375, 240);
+    QTest::newRow("status line") << "EtDscr" << taluv::TwipsRect(600, 2655, 5295, 240);
+}
+
+void TestDensityWindow::controlPlaces()
+{
+    QFETCH(QString, control);
+    QFETCH(QRect, place);
+    QVERIFY(WriteBytes("Solids.txt", kMetals));
+    QVERIFY(WriteBytes("Fluids.txt", ""));
+    Open();
+    QCOMPARE(Find<QWidget>(window, control)->geometry(), place);
 }
 
 void TestDensityWindow::missingFluidsFile()

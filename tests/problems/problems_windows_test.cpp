@@ -4,6 +4,7 @@
 #include "problems/problem_commands.h"
 #include "problems/problems_window.h"
 #include "test_files.h"
+#include "windows/geometry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -113,6 +114,8 @@ private slots:
     void chooserAnswer();
     void chooseOptionIsModal();
     void tabOrder();
+    void controlPlaces_data();
+    void controlPlaces();
 
     void createsMissingFolder();
     void listsFilesOnly();
@@ -274,6 +277,54 @@ void ProblemsWindowsTest::tabOrder()
     QCOMPARE(TabChain(&chooser), (QStringList{u"LstOps"_s, u"BtEsc"_s, u"BtOk"_s}));
     FPrbls window(state);
     QCOMPARE(TabChain(&window), (QStringList{u"LstPrbls"_s, u"IdF"_s, u"OkF"_s, u"BtEsc"_s}));
+}
+
+void ProblemsWindowsTest::controlPlaces_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control"); // empty for the window itself, its size only
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QColor>("background");
+    const QColor none;
+    QTest::newRow("chooser") << u"FTria"_s << QString() << TwipsRect(0, 0, 3285, 2970)
+                             << QColor(0xE0, 0xE0, 0xE0);
+    QTest::newRow("chooser list") << u"FTria"_s << u"LstOps"_s << TwipsRect(240, 240, 2775, 2175)
+                                  << none;
+    QTest::newRow("chooser Esc") << u"FTria"_s << u"BtEsc"_s << TwipsRect(720, 2520, 735, 375)
+                                 << none;
+    QTest::newRow("chooser OK") << u"FTria"_s << u"BtOk"_s << TwipsRect(1800, 2520, 735, 375)
+                                << none;
+    QTest::newRow("problems window")
+        << u"FPrbls"_s << QString() << TwipsRect(0, 0, 2535, 2460) << QColor(0xC0, 0xC0, 0xC0);
+    QTest::newRow("file list") << u"FPrbls"_s << u"LstPrbls"_s << TwipsRect(120, 120, 2295, 1590)
+                               << QColor(0xFF, 0xFF, 0xE0);
+    QTest::newRow("name field") << u"FPrbls"_s << u"IdF"_s << TwipsRect(120, 1800, 2295, 285)
+                                << none;
+    QTest::newRow("problems OK") << u"FPrbls"_s << u"OkF"_s << TwipsRect(1320, 2160, 495, 255)
+                                 << none;
+    QTest::newRow("problems Esc") << u"FPrbls"_s << u"BtEsc"_s << TwipsRect(720, 2160, 495, 255)
+                                  << none;
+}
+
+void ProblemsWindowsTest::controlPlaces()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QRect, place);
+    QFETCH(QColor, background);
+    FTria chooser;
+    FPrbls problems(state);
+    QWidget *shown = window == u"FTria"_s ? static_cast<QWidget *>(&chooser) : &problems;
+    if (control.isEmpty()) {
+        QCOMPARE(shown->size(), place.size());
+        QVERIFY(!(shown->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(shown->palette().color(QPalette::Window), background);
+        return;
+    }
+    auto *part = Find<QWidget>(shown, control);
+    QCOMPARE(part->geometry(), place);
+    if (background.isValid())
+        QCOMPARE(part->palette().color(QPalette::Base), background);
 }
 
 void ProblemsWindowsTest::createsMissingFolder()
