@@ -725,7 +725,7 @@ void Form1::OnOpHlp()
 {
     const QString help = QStringLiteral("Taluv.pdf");
     // A missing document is silently not opened; one that is there but cannot be opened is told.
-    if (QFileInfo::exists(help) && !OpenDocument(help, TheDesktop()))
+    if (QFileInfo(help).isFile() && !OpenDocument(help, TheDesktop()))
         TheDesktop().ShowMessage(this, QStringLiteral("No se puede abrir ") + help,
                                  QStringLiteral("Error"));
 }
