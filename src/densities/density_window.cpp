@@ -50,7 +50,8 @@ QLabel *Caption(QWidget *parent, const QString &text, int left)
 {
     auto *label = new QLabel(text, parent);
     Fill(label, QPalette::WindowText, kCaptionColour);
-    label->setGeometry(TwipsRect(left, 150, 1695, 210));
+    // Below the panel's own title, just above the lists.
+    label->setGeometry(TwipsRect(left, 195, 1695, 165));
     return label;
 }
 
