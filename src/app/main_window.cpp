@@ -598,13 +598,17 @@ void Form1::ApplyResults(const ResultsView &view)
 
 void Form1::MotionTick()
 {
-    const TickOutcome outcome = motion.MotionTick(study, idDl->text(), idM->text());
+    ApplyStep(motion.MotionTick(study, idDl->text(), idM->text()));
+    FollowTimer();
+}
+
+void Form1::ApplyStep(const TickOutcome &outcome)
+{
     PlaceSolid();
     if (outcome.dsText)
         idDs->setText(*outcome.dsText);
     if (outcome.view)
         ApplyResults(*outcome.view);
-    FollowTimer();
 }
 
 void Form1::PlaceSolid()
@@ -630,13 +634,8 @@ void Form1::StepTo(double wanted)
 {
     const double before = motion.top;
     const TickOutcome outcome = motion.StepTo(study, wanted, idDl->text(), idM->text());
-    if (motion.top != before) {
-        PlaceSolid();
-        if (outcome.dsText)
-            idDs->setText(*outcome.dsText);
-        if (outcome.view)
-            ApplyResults(*outcome.view);
-    }
+    if (motion.top != before)
+        ApplyStep(outcome);
     FollowTimer();
 }
 

@@ -107,6 +107,7 @@ private:
     void Describe(QWidget *control, const QString &text);
     void ApplyResults(const ResultsView &view);
     void PlaceSolid();
+    void ApplyStep(const TickOutcome &outcome);
     void FollowTimer();
     void StepTo(double wanted);
     Desktop &TheDesktop() const;
