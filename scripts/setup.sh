@@ -4,8 +4,8 @@
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev
-              qt6-qpa-plugins fonts-dejavu-core libicu-dev)
-test_packages=(clang libclang-rt-14-dev desktop-file-utils appstream poppler-utils dpkg-dev)
+              qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra libicu-dev)
+test_packages=(clang libclang-rt-14-dev desktop-file-utils appstream poppler-utils dpkg-dev locales)
 bench_packages=(libbenchmark-dev xvfb xauth x11-utils imagemagick python3)
 
 wanted=("${run_packages[@]}")
