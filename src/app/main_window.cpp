@@ -503,7 +503,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
 
 Desktop &Form1::TheDesktop() const
 {
-    return state.desktop ? *state.desktop : RealDesktop();
+    return DesktopOr(state.desktop);
 }
 
 void Form1::RegisterWindow(Secondary which, QWidget *window)

@@ -35,4 +35,10 @@ public:
 // The real desktop: QMessageBox, QFileDialog, QProcess::startDetached, QDesktopServices.
 Desktop &RealDesktop();
 
+// The desktop given, or the real one when none was given.
+inline Desktop &DesktopOr(Desktop *desktop)
+{
+    return desktop ? *desktop : RealDesktop();
+}
+
 } // namespace taluv

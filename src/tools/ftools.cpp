@@ -1,7 +1,7 @@
 #include "tools/ftools.h"
 
 #include "app/state/language.h"
-#include "tools/state_desktop.h"
+#include "platform/desktop.h"
 #include "tools/tool_command.h"
 #include "tools/tools_file.h"
 #include "tools/tools_menu.h"
@@ -53,7 +53,7 @@ FTools::FTools(ProgramState &programState, QWidget *parent)
     if (LoadTools(state.tools, &tooMany))
         FillList();
     if (tooMany)
-        DesktopOf(state).ShowMessage(this,
+        DesktopOr(state.desktop).ShowMessage(this,
                                      QStringLiteral("Tools.rel tiene más de 12 utilidades: "
                                                     "sólo se usan las 12 primeras"),
                                      QStringLiteral("Aviso"));
@@ -220,7 +220,7 @@ void FTools::EraseTool()
 
 void FTools::Browse()
 {
-    const QString path = DesktopOf(state).GetOpenFileName(
+    const QString path = DesktopOr(state.desktop).GetOpenFileName(
         this, Translate(Text::ToolsFile, state.language), ed[2]->text());
     if (!path.isEmpty()) {
         if (Windows1252Validator::Holds(path)) {
@@ -248,7 +248,7 @@ void FTools::SaveAndClose()
 
 void FTools::Refuse(const QString &text)
 {
-    DesktopOf(state).ShowMessage(this, text, QStringLiteral("Error"));
+    DesktopOr(state.desktop).ShowMessage(this, text, QStringLiteral("Error"));
 }
 
 FTools *OpenToolsEditor(QWidget *owner, ProgramState &state)

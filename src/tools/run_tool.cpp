@@ -1,6 +1,6 @@
 #include "tools/run_tool.h"
 
-#include "tools/state_desktop.h"
+#include "platform/desktop.h"
 #include "tools/tool_command.h"
 
 #include <QFileInfo>
@@ -40,7 +40,7 @@ void RunTool(int k, ProgramState &state, QWidget *parent)
     if (k < 1 || k > state.tools.ToolCount || k > MaxTools)
         return;
     const ToolRecord &tool = state.tools.entries[k];
-    Desktop &desktop = DesktopOf(state);
+    Desktop &desktop = DesktopOr(state.desktop);
     if (!StartTool(tool, desktop))
         desktop.ShowMessage(parent, QStringLiteral("No se puede iniciar ") + ToolCommandLine(tool),
                             QStringLiteral("Error"));

@@ -1,7 +1,7 @@
 #include "tools/tools_menu.h"
 
 #include "tools/run_tool.h"
-#include "tools/state_desktop.h"
+#include "platform/desktop.h"
 #include "tools/tools_file.h"
 
 #include <QAction>
@@ -36,7 +36,7 @@ void RebuildToolsMenu(QWidget *window, ProgramState &state)
     bool tooMany = false;
     if (!LoadTools(state.tools, &tooMany))
         return;
-    Desktop &desktop = DesktopOf(state);
+    Desktop &desktop = DesktopOr(state.desktop);
     if (tooMany)
         desktop.ShowMessage(window,
                             QStringLiteral("Tools.rel tiene más de 12 utilidades: "
