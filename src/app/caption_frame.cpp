@@ -1,4 +1,5 @@
 #include "app/caption_frame.h"
+#include "windows/look.h"
 
 #include <QPainter>
 
@@ -10,10 +11,7 @@ CaptionFrame::CaptionFrame(const QString &caption, const QColor &background,
     , caption(caption)
     , captionColor(captionColor)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, background);
-    setPalette(p);
-    setAutoFillBackground(true);
+    FillBackground(this, background);
     setAccessibleName(caption.trimmed());
 }
 

@@ -1,6 +1,7 @@
 #include "app/force_arrow.h"
 
 #include "app/state/constants.h"
+#include "windows/look.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -31,16 +32,12 @@ ForceArrow::ForceArrow(Direction direction, const QColor &color, QWidget *sketch
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    QPalette own = palette();
-    own.setColor(QPalette::WindowText, color);
-    setPalette(own);
+    SetColour(this, QPalette::WindowText, color);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont font = label->font();
     font.setPixelSize(10);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    SetColour(label, QPalette::WindowText, color);
     hide();
     label->hide();
 }

@@ -15,6 +15,7 @@
 #include "tools/tools_menu.h"
 #include "windows/about_window.h"
 #include "windows/geometry.h"
+#include "windows/look.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,13 +58,6 @@ QFont WindowFont(int pixels, bool bold = false)
     return font;
 }
 
-void Paint(QWidget *widget, QPalette::ColorRole role, const QColor &color)
-{
-    QPalette p = widget->palette();
-    p.setColor(role, color);
-    widget->setPalette(p);
-}
-
 // A filled rectangle (or a line one pixel thick) placed in twips. It is drawn on its container's
 // background, so the pointer over it is over that background (and empties the description line).
 QWidget *Block(QWidget *parent, const char *name, const QRect &pixels, const QColor &color)
@@ -71,8 +65,7 @@ QWidget *Block(QWidget *parent, const char *name, const QRect &pixels, const QCo
     auto *block = new QWidget(parent);
     block->setObjectName(QLatin1String(name));
     block->setGeometry(pixels);
-    Paint(block, QPalette::Window, color);
-    block->setAutoFillBackground(true);
+    FillBackground(block, color);
     block->setAttribute(Qt::WA_TransparentForMouseEvents);
     return block;
 }
@@ -95,7 +88,7 @@ QLabel *Label(QWidget *parent, const char *name, const QString &text, int left, 
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(WindowFont(kFontPixels, bold));
-    Paint(label, QPalette::WindowText, color);
+    SetColour(label, QPalette::WindowText, color);
     label->move(Twips(left), Twips(top));
     label->adjustSize();
     label->setAccessibleName(text.trimmed());
@@ -111,7 +104,7 @@ QLineEdit *Field(QWidget *parent, const char *name, int left, int top, int width
     field->setGeometry(TwipsRect(left, top, width, height));
     field->setAlignment(Qt::AlignCenter);
     field->setTextMargins(0, 0, 0, 0);
-    Paint(field, QPalette::Base, background);
+    SetColour(field, QPalette::Base, background);
     return field;
 }
 
@@ -177,8 +170,7 @@ Form1::Form1(ProgramState &state, QWidget *parent)
 
     backgroundArea = new QWidget(this);
     backgroundArea->setObjectName(QStringLiteral("Form1Client"));
-    Paint(backgroundArea, QPalette::Window, kWindowBackground);
-    backgroundArea->setAutoFillBackground(true);
+    FillBackground(backgroundArea, kWindowBackground);
     backgroundArea->setMouseTracking(true);
     backgroundArea->installEventFilter(this);
     setCentralWidget(backgroundArea);
@@ -389,8 +381,7 @@ void Form1::BuildResultsFrame(QWidget *central)
     etC->setFont(WindowFont(16, true));
     etC->setGeometry(TwipsRect(1840, 630, 495, 340));
     etC->setAlignment(Qt::AlignCenter);
-    Paint(etC, QPalette::Window, QColor(0xB4, 0xB4, 0xF0));
-    etC->setAutoFillBackground(true);
+    FillBackground(etC, QColor(0xB4, 0xB4, 0xF0));
 
     auto *label12 = Label(f, "Label12", QStringLiteral("E     =  "), 2400, 720);
     auto *label33 = Label(f, "Label33", QStringLiteral("max  "), 2535, 765);
@@ -407,8 +398,7 @@ void Form1::BuildResultsFrame(QWidget *central)
                  QColor(0x80, 0x80, 0x80), true);
     etKe->setGeometry(TwipsRect(4440, 720, 2220, 240));
     etKe->setAlignment(Qt::AlignCenter);
-    Paint(etKe, QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    etKe->setAutoFillBackground(true);
+    FillBackground(etKe, QColor(0xE0, 0xE0, 0xE0));
     etKe->setAccessibleName(QStringLiteral("Inmersión"));
     etEW = Label(f, "EtEW", QStringLiteral("L ? W "), 5400, 360, navy, true);
     etEW->setAccessibleName(QStringLiteral("Relación de fuerzas"));
@@ -461,8 +451,7 @@ void Form1::BuildFoot(QWidget *central)
     etDscr = new QLabel(central);
     etDscr->setObjectName(QStringLiteral("EtDscr"));
     etDscr->setGeometry(TwipsRect(720, 6160, 4335, 260));
-    Paint(etDscr, QPalette::Window, QColor(0xDC, 0xDC, 0xFF));
-    etDscr->setAutoFillBackground(true);
+    FillBackground(etDscr, QColor(0xDC, 0xDC, 0xFF));
     etDscr->setAccessibleName(QStringLiteral("Descripción"));
 
     auto *btDens =

@@ -5,6 +5,7 @@
 #include "app/state/constants.h"
 #include "immersion/sketch_geometry.h"
 #include "windows/geometry.h"
+#include "windows/look.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -37,10 +38,7 @@ QWidget *Block(QWidget *parent, const char *name, const QRect &pixels, const QCo
     auto *block = new QWidget(parent);
     block->setObjectName(QLatin1String(name));
     block->setGeometry(pixels);
-    QPalette p = block->palette();
-    p.setColor(QPalette::Window, color);
-    block->setPalette(p);
-    block->setAutoFillBackground(true);
+    FillBackground(block, color);
     return block;
 }
 
@@ -57,10 +55,7 @@ SketchWidget::SketchWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("Esquema"));
     setGeometry(TwipsRect(600, 1200, 2775, 2055));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, kSketchBackground);
-    setPalette(p);
-    setAutoFillBackground(true);
+    FillBackground(this, kSketchBackground);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Esquema: sólido en el fluido"));
 

@@ -4,9 +4,10 @@
 #include "densities/density_sort.h"
 #include "densities/density_table_model.h"
 #include "densities/simple_combo.h"
-#include "platform/windows1252_validator.h"
 #include "platform/desktop.h"
+#include "platform/windows1252_validator.h"
 #include "windows/geometry.h"
+#include "windows/look.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -28,13 +29,6 @@ const QColor kPanelColours[2] = {QColor(0xFF, 0xC0, 0x80), QColor(0xC0, 0xC0, 0x
 const QColor kCaptionColour(0x80, 0x00, 0x00);
 const QColor kStatusColour(0xDC, 0xDC, 0xFF);
 
-void Fill(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 QToolButton *PictureButton(QWidget *parent, const QString &name, const QString &picture)
 {
     auto *button = new QToolButton(parent);
@@ -49,7 +43,7 @@ QToolButton *PictureButton(QWidget *parent, const QString &name, const QString &
 QLabel *Caption(QWidget *parent, const QString &text, int left)
 {
     auto *label = new QLabel(text, parent);
-    Fill(label, QPalette::WindowText, kCaptionColour);
+    SetColour(label, QPalette::WindowText, kCaptionColour);
     // Below the panel's own title, just above the lists.
     label->setGeometry(TwipsRect(left, 195, 1695, 165));
     return label;
@@ -86,8 +80,7 @@ FDens::FDens(Desktop &desktop, TransferDensityFn transfer, QWidget *parent)
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
-    setAutoFillBackground(true);
-    Fill(this, QPalette::Window, kBackground);
+    FillBackground(this, kBackground);
     // The pointer coming back from a control onto the background brings no Enter: its moves do.
     setMouseTracking(true);
     installEventFilter(this);
@@ -104,8 +97,7 @@ FDens::FDens(Desktop &desktop, TransferDensityFn transfer, QWidget *parent)
     etDscr = new QLabel(this);
     etDscr->setObjectName(QStringLiteral("EtDscr"));
     etDscr->setGeometry(TwipsRect(600, 2655, 5295, 240));
-    etDscr->setAutoFillBackground(true);
-    Fill(etDscr, QPalette::Window, kStatusColour);
+    FillBackground(etDscr, kStatusColour);
 
     CenterForm(this);
     MoveByTwips(this, 2000, -4000);
@@ -140,8 +132,7 @@ void FDens::BuildPanel(int k)
         new QGroupBox(k == 0 ? QString::fromUtf8("Sólidos") : QString::fromUtf8("Fluídos"), this);
     p.frame->setObjectName(QStringLiteral("PMat") + index);
     p.frame->setGeometry(TwipsRect(k == 0 ? 120 : 3120, 120, 2800, 2460));
-    p.frame->setAutoFillBackground(true);
-    Fill(p.frame, QPalette::Window, kPanelColours[k]);
+    FillBackground(p.frame, kPanelColours[k]);
     hoverTexts.insert(p.frame, QString());
     p.frame->setMouseTracking(true);
     p.frame->installEventFilter(this);

@@ -1,6 +1,7 @@
 #include "problems/option_chooser.h"
 
 #include "windows/geometry.h"
+#include "windows/look.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -21,10 +22,7 @@ FTria::FTria(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Twips(3285), Twips(2970));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(background);
-    setAutoFillBackground(true);
+    FillBackground(this, QColor(0xE0, 0xE0, 0xE0));
 
     QFont windowFont(QStringLiteral("MS Sans Serif"));
     windowFont.setPointSizeF(9.75);

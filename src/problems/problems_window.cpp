@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 #include "problems/problem_file.h"
 #include "windows/geometry.h"
+#include "windows/look.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,10 +39,7 @@ FPrbls::FPrbls(ProgramState &state, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Twips(2535), Twips(2460));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(background);
-    setAutoFillBackground(true);
+    FillBackground(this, QColor(0xC0, 0xC0, 0xC0));
 
     QFont windowFont(QStringLiteral("MS Sans Serif"));
     windowFont.setPointSizeF(8.25);
@@ -49,9 +47,7 @@ FPrbls::FPrbls(ProgramState &state, QWidget *parent)
 
     lstPrbls->setObjectName(QStringLiteral("LstPrbls"));
     lstPrbls->setGeometry(TwipsRect(120, 120, 2295, 1590));
-    QPalette paper = lstPrbls->palette();
-    paper.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE0));
-    lstPrbls->setPalette(paper);
+    SetColour(lstPrbls, QPalette::Base, QColor(0xFF, 0xFF, 0xE0));
 
     idF->setObjectName(QStringLiteral("IdF"));
     idF->setGeometry(TwipsRect(120, 1800, 2295, 285));

@@ -2,11 +2,12 @@
 
 #include "app/state/language.h"
 #include "platform/desktop.h"
+#include "platform/windows1252_validator.h"
 #include "tools/tool_command.h"
 #include "tools/tools_file.h"
 #include "tools/tools_menu.h"
-#include "platform/windows1252_validator.h"
 #include "windows/geometry.h"
+#include "windows/look.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -53,10 +54,11 @@ FTools::FTools(ProgramState &programState, QWidget *parent)
     if (LoadTools(state.tools, &tooMany))
         FillList();
     if (tooMany)
-        DesktopOr(state.desktop).ShowMessage(this,
-                                     QStringLiteral("Tools.rel tiene más de 12 utilidades: "
-                                                    "sólo se usan las 12 primeras"),
-                                     QStringLiteral("Aviso"));
+        DesktopOr(state.desktop)
+            .ShowMessage(this,
+                         QStringLiteral("Tools.rel tiene más de 12 utilidades: "
+                                        "sólo se usan las 12 primeras"),
+                         QStringLiteral("Aviso"));
     loaded = true;
 }
 
@@ -65,10 +67,7 @@ void FTools::BuildLayout()
     setFixedSize(Twips(5985), Twips(3150));
     move(Twips(4485), Twips(3165));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xFF));
-    setPalette(background);
-    setAutoFillBackground(true);
+    FillBackground(this, QColor(0xC0, 0xFF, 0xFF));
 
     etTools = new QLabel(this);
     etTools->setObjectName(QStringLiteral("EtTools"));
@@ -220,8 +219,9 @@ void FTools::EraseTool()
 
 void FTools::Browse()
 {
-    const QString path = DesktopOr(state.desktop).GetOpenFileName(
-        this, Translate(Text::ToolsFile, state.language), ed[2]->text());
+    const QString path =
+        DesktopOr(state.desktop)
+            .GetOpenFileName(this, Translate(Text::ToolsFile, state.language), ed[2]->text());
     if (!path.isEmpty()) {
         if (Windows1252Validator::Holds(path)) {
             const ToolPath split = SplitToolPath(path);

@@ -2,6 +2,7 @@
 
 #include "app/state/program_state.h"
 #include "windows/geometry.h"
+#include "windows/look.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -33,9 +34,7 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QColor &color, const 
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    SetColour(label, QPalette::WindowText, color);
     return label;
 }
 
@@ -79,10 +78,7 @@ Fabout::Fabout(QWidget *parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(AboutFont(9.75));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kBackground);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    FillBackground(this, kBackground);
     setFixedSize(Twips(5190), Twips(3615));
 
     titol = MakeLabel(this, "Titol", QColor(0x80, 0x00, 0x80),
@@ -106,8 +102,7 @@ Fabout::Fabout(QWidget *parent)
     pNom = new QFrame(this);
     pNom->setObjectName(QStringLiteral("PNom"));
     pNom->setGeometry(TwipsRect(2520, 1680, 2415, 1095));
-    pNom->setAutoFillBackground(true);
-    pNom->setPalette(palette);
+    FillBackground(pNom, kBackground);
 
     const QFont names = AboutFont(8.25);
     const QColor teal(0x00, 0x80, 0x80);

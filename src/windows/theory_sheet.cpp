@@ -1,6 +1,7 @@
 #include "windows/theory_sheet.h"
 
 #include "windows/geometry.h"
+#include "windows/look.h"
 
 #include <QFontMetricsF>
 #include <QPaintEvent>
@@ -89,10 +90,7 @@ FTeo::FTeo(QWidget *parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(SheetFont(kBody));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kPaper);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    FillBackground(this, kPaper);
     setFixedSize(Twips(6300), Twips(7710));
     // The sheet opens where its layout places it, beside the main window, and is not centred.
     move(Twips(5640), Twips(2655));

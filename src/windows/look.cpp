@@ -1,0 +1,20 @@
+#include "windows/look.h"
+
+#include <QWidget>
+
+namespace taluv {
+
+void SetColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+void FillBackground(QWidget *widget, const QColor &colour)
+{
+    SetColour(widget, QPalette::Window, colour);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace taluv
