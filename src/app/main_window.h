@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/state/program_state.h"
+#include "densities/density_window.h"
 #include "immersion/force_arrows.h"
 #include "immersion/motion.h"
 #include "immersion/study.h"
-#include "densities/density_window.h"
 #include "problems/problem_commands.h"
 #include "windows/theory_sheet.h"
 

@@ -1,7 +1,7 @@
 #include "tools/tools_menu.h"
 
-#include "tools/run_tool.h"
 #include "platform/desktop.h"
+#include "tools/run_tool.h"
 #include "tools/tools_file.h"
 
 #include <QAction>

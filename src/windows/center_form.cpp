@@ -20,10 +20,9 @@ void CenterForm(QWidget *window)
         return;
     const QRect area = screen->geometry();
     const QSize frame = window->frameGeometry().size();
-    const TwipsPoint at = CenteredPosition(area.width() * kTwipsPerPixel,
-                                           area.height() * kTwipsPerPixel,
-                                           frame.width() * kTwipsPerPixel,
-                                           frame.height() * kTwipsPerPixel);
+    const TwipsPoint at =
+        CenteredPosition(area.width() * kTwipsPerPixel, area.height() * kTwipsPerPixel,
+                         frame.width() * kTwipsPerPixel, frame.height() * kTwipsPerPixel);
     // Halves of a twip are kept until the last step, where pixels are whole.
     window->move(area.left() + static_cast<int>(std::floor(at.left / kTwipsPerPixel)),
                  area.top() + static_cast<int>(std::floor(at.top / kTwipsPerPixel)));

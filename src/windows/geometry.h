@@ -9,7 +9,10 @@ class QWidget;
 namespace taluv {
 
 // Layout numbers are twips; Qt places logical pixels and scales them for high-DPI screens.
-constexpr int Twips(int twips) { return twips / kTwipsPerPixel; }
+constexpr int Twips(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
 
 constexpr QRect TwipsRect(int left, int top, int width, int height)
 {

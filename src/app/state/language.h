@@ -6,25 +6,31 @@
 // only the texts of this table speak Catalan and English as well.
 namespace taluv {
 
-enum class Language { English = 0, Catalan = 1, Spanish = 2 };
+enum class Language
+{
+    English = 0,
+    Catalan = 1,
+    Spanish = 2
+};
 
-enum class Text {
-    FileMenu,           // OpFtx
-    FileSaveProblem,    // OpGrd
-    FileOpen,           // OpObr
-    FileExit,           // OpSurt
-    ProblemsOpenTitle,  // FPrbls in open mode
-    ProblemsSaveTitle,  // FPrbls in save mode
-    SavedTitle,         // title of the notice after saving a problem
-    ChooserTitle,       // FTria when its caller gives no title
-    AboutPrefix,        // Fabout caption, before the program's title
-    ToolsCaption,       // FTools window title
-    ToolsList,          // EtTools
-    ToolsFrame,         // Ped
-    ToolsTitle,         // Et0
-    ToolsFile,          // Et1
-    ToolsWorkDir,       // Et2
-    ToolsParams,        // Et3
+enum class Text
+{
+    FileMenu,          // OpFtx
+    FileSaveProblem,   // OpGrd
+    FileOpen,          // OpObr
+    FileExit,          // OpSurt
+    ProblemsOpenTitle, // FPrbls in open mode
+    ProblemsSaveTitle, // FPrbls in save mode
+    SavedTitle,        // title of the notice after saving a problem
+    ChooserTitle,      // FTria when its caller gives no title
+    AboutPrefix,       // Fabout caption, before the program's title
+    ToolsCaption,      // FTools window title
+    ToolsList,         // EtTools
+    ToolsFrame,        // Ped
+    ToolsTitle,        // Et0
+    ToolsFile,         // Et1
+    ToolsWorkDir,      // Et2
+    ToolsParams,       // Et3
 };
 
 // The text in the given language.

@@ -17,7 +17,11 @@ struct Problem
     QString Solution;
 };
 
-enum class ProblemWindowMode { OpenMode = 0, SaveMode = 1 };
+enum class ProblemWindowMode
+{
+    OpenMode = 0,
+    SaveMode = 1
+};
 
 // One external tool of the Tools menu.
 struct ToolRecord
