@@ -4,6 +4,7 @@
 #include "platform/desktop.h"
 #include "platform/windows1252_validator.h"
 #include "tools/tool_command.h"
+#include "tools/tool_list_edit.h"
 #include "tools/tools_file.h"
 #include "tools/tools_menu.h"
 #include "windows/geometry.h"
@@ -181,40 +182,24 @@ void FTools::ShowTool(int row)
 
 void FTools::StoreTool()
 {
-    // An empty title would end the list when the file is read back, losing every later tool.
-    if (ed[0]->text().isEmpty()) {
+    switch (taluv::StoreTool(state.tools, state.selectedTool,
+                             {ed[0]->text(), ed[1]->text(), ed[2]->text(), ed[3]->text()})) {
+    case StoreResult::EmptyTitle:
         Refuse(QStringLiteral("Falta el título"));
         return;
+    case StoreResult::ListFull:
+        Refuse(QStringLiteral("Máximo 12 utilidades"));
+        return;
+    case StoreResult::Stored:
+        FillList();
+        return;
     }
-    ToolList &tools = state.tools;
-    if (state.selectedTool < 0 || state.selectedTool > tools.ToolCount)
-        state.selectedTool = 0;
-    if (state.selectedTool == 0) {
-        if (tools.ToolCount >= MaxTools) {
-            Refuse(QStringLiteral("Máximo 12 utilidades"));
-            return;
-        }
-        state.selectedTool = ++tools.ToolCount;
-    }
-    ToolRecord &tool = tools.entries[state.selectedTool];
-    tool.Title = ed[0]->text();
-    tool.File = ed[1]->text();
-    tool.WorkDir = ed[2]->text();
-    tool.Params = ed[3]->text();
-    FillList();
 }
 
 void FTools::EraseTool()
 {
-    ToolList &tools = state.tools;
-    const int erased = state.selectedTool;
-    if (erased < 1 || erased > tools.ToolCount)
-        return;
-    for (int i = erased; i < tools.ToolCount; ++i)
-        tools.entries[i] = tools.entries[i + 1];
-    tools.entries[tools.ToolCount] = ToolRecord();
-    --tools.ToolCount;
-    FillList();
+    if (taluv::EraseTool(state.tools, state.selectedTool))
+        FillList();
 }
 
 void FTools::Browse()
