@@ -27,6 +27,12 @@ public:
     {
         std::printf("message: %s / %s\n", qPrintable(text), qPrintable(title));
     }
+    taluv::SaveFailureChoice AskAboutFailedSave(QWidget *, const QString &text,
+                                                const QString &) override
+    {
+        std::printf("failed save: %s\n", qPrintable(text));
+        return taluv::SaveFailureChoice::Cancel;
+    }
     QString GetOpenFileName(QWidget *, const QString &, const QString &) override { return {}; }
     bool StartProgram(const QString &, const QStringList &) override { return false; }
     bool OpenDocument(const QString &) override { return false; }
@@ -86,8 +92,7 @@ int main(int argc, char **argv)
         bar->setValue(bar->maximum() * (step + 1) / 10);
         window->grab();
     }
-    std::printf("ten scroll steps to the end, each painted: %.1f ms\n",
-                clock.nsecsElapsed() / 1e6);
+    std::printf("ten scroll steps to the end, each painted: %.1f ms\n", clock.nsecsElapsed() / 1e6);
 
     clock.restart();
     window->findChild<QToolButton *>("BtOrd0")->click();

@@ -1,12 +1,15 @@
 #include "app/main_window.h"
 #include "platform/desktop.h"
 #include "platform/startup_probe.h"
+#include "platform/text_file.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char *argv[])
 {
+    // Beyond a file-size limit a save fails and is told, instead of ending the program.
+    taluv::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
 
     taluv::ProgramState state;

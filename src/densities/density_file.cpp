@@ -2,8 +2,6 @@
 
 #include "platform/text_file.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -124,12 +122,15 @@ QByteArray EncodeDensityTable(const QList<DensityRecord> &records, bool *ok)
 DensityLoad LoadDensityTable(const QString &path, QList<DensityRecord> *records)
 {
     records->clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    switch (ReadFileBytes(path, &bytes)) {
+    case FileRead::Read:
+        break;
+    case FileRead::Missing:
+        return DensityLoad::Missing;
+    case FileRead::Unreadable:
         return DensityLoad::Unreadable;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return DensityLoad::Unreadable;
+    }
     DensityParse parse = ParseDensityTable(bytes);
     *records = std::move(parse.records);
     return parse.complete ? DensityLoad::Loaded : DensityLoad::Incomplete;

@@ -36,7 +36,8 @@ QByteArray EncodeDensityTable(const QList<DensityRecord> &records, bool *ok);
 enum class DensityLoad
 {
     Loaded,     // the whole file was read
-    Unreadable, // missing or unreadable: no records
+    Missing,    // no file: no records
+    Unreadable, // something is there that could not be read whole: no records, never write it
     Incomplete, // the file ended after a name line: the records read, the last density empty
 };
 

@@ -225,8 +225,22 @@ void FDens::LoadTable(int k)
     const DensityLoad loaded = LoadDensityTable(file, &records);
     panels[k].model->SetRecords(std::move(records));
     panels[k].editRow = 0;
+    if (loaded == DensityLoad::Unreadable)
+        Lock(k);
     if (loaded != DensityLoad::Loaded)
         desktop.ShowMessage(this, file, QStringLiteral("No encontrado"));
+}
+
+void FDens::Lock(int k)
+{
+    // What is on disk was not read: a save would replace it with the little that was.
+    Panel &p = panels[k];
+    p.locked = true;
+    for (QWidget *control :
+         {static_cast<QWidget *>(p.names->LineEdit()),
+          static_cast<QWidget *>(p.densities->LineEdit()), static_cast<QWidget *>(p.btBrr),
+          static_cast<QWidget *>(p.btNou), static_cast<QWidget *>(p.btOk)})
+        control->setEnabled(false);
 }
 
 void FDens::SelectRecord(int k, int row)
@@ -247,7 +261,7 @@ void FDens::SelectRecord(int k, int row)
     p.lookupTyped.clear();
     p.replacingLookup = false;
     p.editRow = row + 1;
-    p.btBrr->setEnabled(true);
+    p.btBrr->setEnabled(!p.locked);
 }
 
 void FDens::NameEdited(int k, const QString &text)
@@ -275,6 +289,8 @@ void FDens::NameEdited(int k, const QString &text)
 void FDens::Incorporate(int k)
 {
     Panel &p = panels[k];
+    if (p.locked)
+        return;
     const DensityRecord record{p.names->LineEdit()->text(), p.densities->LineEdit()->text()};
     updating = true;
     const int row = p.model->Incorporate(p.editRow, record);
@@ -302,7 +318,7 @@ void FDens::NewRecord(int k)
 void FDens::Erase(int k)
 {
     Panel &p = panels[k];
-    if (p.editRow == 0)
+    if (p.editRow == 0 || p.locked)
         return;
     updating = true;
     p.model->Erase(p.editRow - 1);
@@ -334,21 +350,26 @@ void FDens::Transfer(int k)
 
 bool FDens::SaveModifiedTables()
 {
-    bool allSaved = true;
     for (int k = 0; k < 2; ++k) {
         DensityTableModel *model = panels[k].model;
-        if (!model->Modified())
+        if (!model->Modified() || panels[k].locked)
             continue;
         const QString file = DensityFileName(k);
-        if (SaveDensityTable(file, model->Records())) {
-            model->ClearModified();
-        } else {
-            allSaved = false;
-            desktop.ShowMessage(this, QStringLiteral("No se puede guardar ") + file,
-                                QStringLiteral("Error"));
+        for (;;) {
+            if (SaveDensityTable(file, model->Records())) {
+                model->ClearModified();
+                break;
+            }
+            const SaveFailureChoice choice = desktop.AskAboutFailedSave(
+                this, QStringLiteral("No se puede guardar ") + file, QStringLiteral("Error"));
+            if (choice == SaveFailureChoice::Cancel)
+                return false;
+            // Discarded changes stay in the window, still marked, should the close not happen.
+            if (choice == SaveFailureChoice::Discard)
+                break;
         }
     }
-    return allSaved;
+    return true;
 }
 
 void FDens::closeEvent(QCloseEvent *event)

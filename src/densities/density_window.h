@@ -42,9 +42,15 @@ public:
     static FDens *ShowDensities(QPointer<FDens> &window, Desktop &desktop,
                                 TransferDensityFn transfer, QWidget *parent = nullptr);
 
-    // Writes every table changed since it was loaded or last saved. False, after telling the
-    // user, when a file could not be written; that table stays marked as changed.
+    // Writes every table changed since it was loaded or last saved, solids first. A table whose
+    // file cannot be written asks the user: retry, discard its changes (it is not written, the
+    // window may go) or cancel. False when the user cancelled; the unsaved tables stay marked as
+    // changed, with their edits.
     bool SaveModifiedTables();
+
+    // True when the table's file is there but could not be read whole: the table cannot be
+    // edited in this opening and its file is never written.
+    bool Locked(int kind) const { return panels[kind].locked; }
 
     const QList<DensityRecord> &Records(int kind) const;
     int EditRow(int kind) const { return panels[kind].editRow; }
@@ -67,6 +73,7 @@ private:
         DensityTableModel *model = nullptr;
         QItemSelectionModel *selection = nullptr;
         int editRow = 0;
+        bool locked = false;
         // After a first-letter jump: the character typed, until the user types on or moves on.
         QString lookupTyped;
         bool replacingLookup = false;
@@ -74,6 +81,7 @@ private:
 
     void BuildPanel(int kind);
     void LoadTable(int kind);
+    void Lock(int kind);
     void SelectRecord(int kind, int row);
     void NameEdited(int kind, const QString &text);
     void Incorporate(int kind);

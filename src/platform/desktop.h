@@ -7,6 +7,14 @@ class QWidget;
 
 namespace taluv {
 
+// The user's answer to a save that failed.
+enum class SaveFailureChoice
+{
+    Retry,   // try the save again
+    Discard, // go on without saving: the changes are lost
+    Cancel,  // stay, with the changes
+};
+
 // Everything the program asks of the desktop: message boxes, the open-file dialog, starting
 // programs and opening documents. Windows receive a Desktop and never call the toolkit's static
 // dialogs or QProcess directly, so tests can put a recording fake in its place.
@@ -17,6 +25,11 @@ public:
 
     // A modal message box with the text, the title and a single OK button; returns when closed.
     virtual void ShowMessage(QWidget *parent, const QString &text, const QString &title) = 0;
+
+    // A modal message box with the text, the title and the buttons "Reintentar", "Descartar
+    // cambios" and "Cancelar" (also Esc, and closing the box); returns the answer.
+    virtual SaveFailureChoice AskAboutFailedSave(QWidget *parent, const QString &text,
+                                                 const QString &title) = 0;
 
     // The open-file dialog; returns the chosen path, or the empty text when cancelled.
     virtual QString GetOpenFileName(QWidget *parent, const QString &title,

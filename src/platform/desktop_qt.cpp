@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QUrl>
 
 namespace taluv {
@@ -23,6 +24,24 @@ public:
     {
         QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
         box.exec();
+    }
+
+    SaveFailureChoice AskAboutFailedSave(QWidget *parent, const QString &text,
+                                         const QString &title) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
+        QPushButton *retry = box.addButton(QStringLiteral("Reintentar"), QMessageBox::AcceptRole);
+        QPushButton *discard =
+            box.addButton(QStringLiteral("Descartar cambios"), QMessageBox::DestructiveRole);
+        QPushButton *cancel = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+        box.setDefaultButton(retry);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == retry)
+            return SaveFailureChoice::Retry;
+        if (box.clickedButton() == discard)
+            return SaveFailureChoice::Discard;
+        return SaveFailureChoice::Cancel;
     }
 
     QString GetOpenFileName(QWidget *parent, const QString &title, const QString &folder) override

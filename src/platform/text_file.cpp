@@ -1,7 +1,18 @@
 #include "text_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace taluv {
 namespace {
@@ -28,6 +39,117 @@ int ByteOf(char16_t c)
     }
     return -1;
 }
+
+#ifdef Q_OS_UNIX
+// A file descriptor closed when it goes.
+class Descriptor
+{
+public:
+    Descriptor() = default;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int fd = -1;
+};
+
+int OpenRetrying(const char *name, int flags, mode_t mode = 0)
+{
+    int fd;
+    do
+        fd = ::open(name, flags, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Opens a regular file of at most kMaxReadBytes for reading. A FIFO or a device is refused
+// before it is opened (and, should it take the name's place meanwhile, after), and the open never
+// waits for a writer.
+FileRead OpenForReading(const QString &path, Descriptor &file)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty())
+        return FileRead::Missing;
+    struct stat info;
+    if (::stat(name.constData(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Unreadable;
+    if (!S_ISREG(info.st_mode) || info.st_size > kMaxReadBytes)
+        return FileRead::Unreadable;
+    file.fd = OpenRetrying(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file.fd < 0)
+        return errno == ENOENT ? FileRead::Missing : FileRead::Unreadable;
+    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxReadBytes)
+        return FileRead::Unreadable;
+    return FileRead::Read;
+}
+
+// Reads up to `size` bytes; fewer only at the end of the file. -1 on a read error.
+qint64 ReadSome(int fd, char *out, qint64 size)
+{
+    qint64 total = 0;
+    while (total < size) {
+        const ssize_t n = ::read(fd, out + total, size_t(size - total));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        total += n;
+    }
+    return total;
+}
+
+bool WriteAll(int fd, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool Sync(int fd)
+{
+    int result;
+    do
+        result = ::fsync(fd);
+    while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+// Makes a rename in the file's folder durable. Some file systems cannot sync a folder; the file
+// itself is already synced, so that is not a failure of the save.
+void SyncFolderOf(const QString &path)
+{
+    const QFileInfo target(QFileInfo(path).canonicalFilePath());
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    Descriptor dir;
+    dir.fd = OpenRetrying(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir.fd >= 0)
+        Sync(dir.fd);
+}
+#else
+FileRead OpenForReading(const QString &path, QFile &file)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return FileRead::Missing;
+    if (!info.isFile() || info.size() > kMaxReadBytes)
+        return FileRead::Unreadable;
+    file.setFileName(path);
+    return file.open(QIODevice::ReadOnly) ? FileRead::Read : FileRead::Unreadable;
+}
+#endif
 
 } // namespace
 
@@ -106,36 +228,87 @@ QByteArray EncodeLines(const QStringList &lines, bool *ok)
     return EncodeWindows1252(text, ok);
 }
 
-bool ReadTextLines(const QString &path, QStringList *lines)
+FileRead ReadFileBytes(const QString &path, QByteArray *bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    *lines = SplitLines(DecodeWindows1252(bytes));
-    return true;
+#ifdef Q_OS_UNIX
+    Descriptor file;
+    const FileRead opened = OpenForReading(path, file);
+    if (opened != FileRead::Read)
+        return opened;
+    // Room for one byte more than the file holds: a file still growing is read on, up to one
+    // byte past the limit.
+    struct stat info;
+    if (::fstat(file.fd, &info) != 0)
+        return FileRead::Unreadable;
+    QByteArray all;
+    qint64 total = 0;
+    qint64 capacity = qint64(info.st_size) + 1;
+    for (;;) {
+        all.resize(qsizetype(capacity));
+        const qint64 n = ReadSome(file.fd, all.data() + total, capacity - total);
+        if (n < 0)
+            return FileRead::Unreadable;
+        total += n;
+        if (total < capacity)
+            break;
+        if (capacity > kMaxReadBytes)
+            return FileRead::Unreadable;
+        capacity = std::min(capacity * 2, kMaxReadBytes + 1);
+    }
+    all.truncate(qsizetype(total));
+    *bytes = std::move(all);
+    return FileRead::Read;
+#else
+    QFile file;
+    const FileRead opened = OpenForReading(path, file);
+    if (opened != FileRead::Read)
+        return opened;
+    QByteArray all = file.read(kMaxReadBytes + 1);
+    if (file.error() != QFileDevice::NoError || all.size() > kMaxReadBytes)
+        return FileRead::Unreadable;
+    *bytes = std::move(all);
+    return FileRead::Read;
+#endif
+}
+
+FileRead ReadTextLines(const QString &path, QStringList *lines)
+{
+    QByteArray bytes;
+    const FileRead read = ReadFileBytes(path, &bytes);
+    if (read == FileRead::Read)
+        *lines = SplitLines(DecodeWindows1252(bytes));
+    return read;
 }
 
 bool ReadFirstLine(const QString &path, QString *line)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+#ifdef Q_OS_UNIX
+    Descriptor file;
+    if (OpenForReading(path, file) != FileRead::Read)
         return false;
+    const auto read = [&](char *out, qint64 size) { return ReadSome(file.fd, out, size); };
+#else
+    QFile file;
+    if (OpenForReading(path, file) != FileRead::Read)
+        return false;
+    const auto read = [&](char *out, qint64 size) {
+        return file.error() == QFileDevice::NoError ? file.read(out, size) : -1;
+    };
+#endif
     // Only the bytes before the first line break are read, however long the line or the file.
     QByteArray head;
+    char chunk[4096];
     for (;;) {
-        const QByteArray chunk = file.read(4096);
-        if (file.error() != QFileDevice::NoError)
+        const qint64 n = read(chunk, sizeof chunk);
+        if (n < 0)
             return false;
-        if (chunk.isEmpty())
+        if (n == 0)
             break;
         qsizetype end = 0;
-        while (end < chunk.size() && chunk[end] != '\r' && chunk[end] != '\n')
+        while (end < n && chunk[end] != '\r' && chunk[end] != '\n')
             ++end;
-        head += chunk.left(end);
-        if (end < chunk.size())
+        head.append(chunk, end);
+        if (end < n || head.size() > kMaxReadBytes)
             break;
     }
     *line = DecodeWindows1252(head);
@@ -147,11 +320,23 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    // A write that fits the buffer only reaches the disk in flush(), and commit() would report
+    // success even when that failed: every step is checked before the rename.
+    bool written =
+        file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
+#ifdef Q_OS_UNIX
+    written = written && Sync(file.handle());
+#endif
+    if (!written) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit())
+        return false;
+#ifdef Q_OS_UNIX
+    SyncFolderOf(path);
+#endif
+    return true;
 }
 
 bool WriteTextLines(const QString &path, const QStringList &lines)
@@ -161,17 +346,66 @@ bool WriteTextLines(const QString &path, const QStringList &lines)
     return ok && WriteFileAtomically(path, bytes);
 }
 
-bool AppendTextLines(const QString &path, const QStringList &lines)
+AppendResult AppendTextLines(const QString &path, const QStringList &lines)
 {
     bool ok = false;
     const QByteArray bytes = EncodeLines(lines, &ok);
     if (!ok)
-        return false;
+        return AppendResult::Failed;
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty())
+        return AppendResult::Failed;
+    struct stat info;
+    if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        return AppendResult::Failed;
+    Descriptor file;
+    bool created = false;
+    // Never waits for a FIFO's reader: with none the open fails, with one it is refused below.
+    file.fd = OpenRetrying(name.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    if (file.fd < 0 && errno == ENOENT) {
+        file.fd =
+            OpenRetrying(name.constData(),
+                         O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+        created = file.fd >= 0;
+    }
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return AppendResult::Failed;
+    const off_t oldSize = info.st_size;
+    if (WriteAll(file.fd, bytes.constData(), bytes.size()) && Sync(file.fd))
+        return AppendResult::Appended;
+    // Half an entry must not stay: the file goes back to what it was.
+    if (::ftruncate(file.fd, oldSize) != 0)
+        return AppendResult::NotRestored;
+    if (created)
+        ::unlink(name.constData());
+    return AppendResult::Failed;
+#else
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return AppendResult::Failed;
+    const bool created = !info.exists();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    const bool written = file.write(bytes) == bytes.size();
-    return file.flush() && written;
+        return AppendResult::Failed;
+    const qint64 oldSize = file.size();
+    if (file.write(bytes) == bytes.size() && file.flush())
+        return AppendResult::Appended;
+    file.unsetError();
+    if (!file.resize(oldSize))
+        return AppendResult::NotRestored;
+    file.close();
+    if (created)
+        QFile::remove(path);
+    return AppendResult::Failed;
+#endif
+}
+
+void IgnoreFileSizeSignal()
+{
+#ifdef Q_OS_UNIX
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 } // namespace taluv

@@ -1,12 +1,10 @@
 #include "problems/problem_file.h"
 
-#include "platform/text_file.h"
-
 #include <QDir>
 
 namespace taluv {
 
-bool SaveProblem(const Problem &problem, const QString &path)
+AppendResult SaveProblem(const Problem &problem, const QString &path)
 {
     return AppendTextLines(
         path, {QString(), problem.Statement, QString(), QStringLiteral("R: ") + problem.Solution});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/state/program_state.h"
+#include "platform/text_file.h"
 
 #include <QString>
 
@@ -11,9 +12,11 @@ namespace taluv {
 inline constexpr char16_t kProblemsFolder[] = u"Prbls";
 
 // Appends one entry (an empty line, the statement, an empty line, "R: " and the solution, each
-// ended by CR LF), creating the file when missing. False when nothing could be written, or when
-// a text holds a character the file's character set lacks (then nothing is written).
-bool SaveProblem(const Problem &problem, const QString &path);
+// ended by CR LF), creating the file when missing; the file only ever grows by whole entries.
+// Failed when nothing was written: the file is not a regular one, a write failed (and the file
+// was cut back to its old size), or a text holds a character the file's character set lacks.
+// NotRestored when even cutting back failed.
+AppendResult SaveProblem(const Problem &problem, const QString &path);
 
 // True for a plain file name that stays inside the problems folder: not empty, not "." or "..",
 // and holding neither "/" nor "\".

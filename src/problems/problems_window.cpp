@@ -81,7 +81,8 @@ void FPrbls::FillFileList()
     const QString folder = QString::fromUtf16(kProblemsFolder);
     if (!QFileInfo(folder).isDir())
         QDir().mkdir(folder);
-    lstPrbls->addItems(QDir(folder).entryList(QDir::Files));
+    // Names starting with "." are problem files like any other.
+    lstPrbls->addItems(QDir(folder).entryList(QDir::Files | QDir::Hidden));
 }
 
 void FPrbls::PickFile(QListWidgetItem *item)
@@ -99,8 +100,14 @@ void FPrbls::Confirm()
     }
     const QString path = ProblemPath(name);
     if (mode == ProblemWindowMode::SaveMode) {
-        if (!SaveProblem(state.problem, path)) {
+        switch (SaveProblem(state.problem, path)) {
+        case AppendResult::Appended:
+            break;
+        case AppendResult::Failed:
             AskAnotherName(QStringLiteral("No se puede escribir ") + path);
+            return;
+        case AppendResult::NotRestored:
+            AskAnotherName(QStringLiteral("No se puede restaurar ") + path);
             return;
         }
         desktop.ShowMessage(this, path, Translate(Text::SavedTitle, language));

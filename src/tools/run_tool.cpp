@@ -21,9 +21,8 @@ bool StartThroughBatch(const QString &cmd, Desktop &desktop)
 }
 #endif
 
-bool StartTool(const ToolRecord &tool, Desktop &desktop)
+bool StartTool([[maybe_unused]] const ToolRecord &tool, const ToolLaunch &launch, Desktop &desktop)
 {
-    const ToolLaunch launch = PlanToolLaunch(tool);
     if (launch.kind == ToolLaunch::Kind::Program)
         return desktop.StartProgram(launch.target, launch.arguments);
 #ifdef Q_OS_WIN
@@ -41,9 +40,19 @@ void RunTool(int k, ProgramState &state, QWidget *parent)
         return;
     const ToolRecord &tool = state.tools.entries[k];
     Desktop &desktop = DesktopOr(state.desktop);
-    if (!StartTool(tool, desktop))
-        desktop.ShowMessage(parent, QStringLiteral("No se puede iniciar ") + ToolCommandLine(tool),
-                            QStringLiteral("Error"));
+    const ToolLaunch launch = PlanToolLaunch(tool);
+    if (StartTool(tool, launch, desktop))
+        return;
+        // The user is shown what was tried: the batch line there, the program and its arguments or
+        // the document here.
+#ifdef Q_OS_WIN
+    const QString tried =
+        launch.kind == ToolLaunch::Kind::Program ? LaunchText(launch) : ToolCommandLine(tool);
+#else
+    const QString tried = LaunchText(launch);
+#endif
+    desktop.ShowMessage(parent, QStringLiteral("No se puede iniciar ") + tried,
+                        QStringLiteral("Error"));
 }
 
 bool OpenDocument(const QString &path, Desktop &desktop)

@@ -77,4 +77,20 @@ ToolLaunch PlanToolLaunch(const ToolRecord &tool)
     return {ToolLaunch::Kind::Document, path, {}};
 }
 
+QString LaunchText(const ToolLaunch &launch)
+{
+    QString text = launch.target;
+    for (QString argument : launch.arguments) {
+        const bool quoted =
+            argument.contains(u'"') ||
+            std::any_of(argument.cbegin(), argument.cend(), [](QChar c) { return c.isSpace(); });
+        if (quoted)
+            argument = QLatin1Char('"') +
+                       argument.replace(QStringLiteral("\""), QStringLiteral("\"\"\"")) +
+                       QLatin1Char('"');
+        text += QLatin1Char(' ') + argument;
+    }
+    return text;
+}
+
 } // namespace taluv

@@ -42,8 +42,14 @@ struct ToolLaunch
 };
 
 // What starting the tool means here: a program (a command text naming .exe, .com or .bat, or an
-// executable file; a name without a folder is looked up in PATH as a shell would) started with
-// its parameters split as a shell splits them, else a document opened with its own program.
+// executable file; a name without a folder is looked up in PATH) started with its parameters split
+// by QProcess::splitCommand (blanks split, double quotes group, three double quotes stand for one,
+// single quotes are plain characters), else a document opened with its own program.
 ToolLaunch PlanToolLaunch(const ToolRecord &tool);
+
+// What a launch starts, as the user is told it: the program or document, then each argument after
+// a blank; an argument holding a blank or a double quote is shown in double quotes, as
+// splitCommand would read it back.
+QString LaunchText(const ToolLaunch &launch);
 
 } // namespace taluv

@@ -10,16 +10,24 @@ ToolsParse ParseTools(const QStringList &lines, ToolList &tools)
 {
     ToolsParse result;
     tools.ToolCount = 0;
+    tools.linesBeyond.clear();
+    tools.linesAfterEnd.clear();
     qsizetype next = 0;
     const auto take = [&]() { return next < lines.size() ? lines.at(next++) : QString(); };
     while (next < lines.size()) {
         ToolRecord record;
         record.Title = take();
-        if (record.Title.isEmpty())
+        if (record.Title.isEmpty()) {
+            tools.linesAfterEnd = lines.mid(next);
             break;
+        }
         if (tools.ToolCount == MaxTools) {
+            // Never held as a tool, but kept to be written back where it stood.
             result.tooMany = true;
-            break;
+            tools.linesBeyond << record.Title;
+            for (int field = 0; field < 3; ++field)
+                tools.linesBeyond << take();
+            continue;
         }
         record.File = take();
         record.WorkDir = take();
@@ -33,22 +41,27 @@ QStringList ToolsFileLines(const ToolList &tools)
 {
     const int count = std::clamp(tools.ToolCount, 0, MaxTools);
     QStringList lines;
-    lines.reserve(count * 4 + 1);
+    lines.reserve(count * 4 + tools.linesBeyond.size() + 1 + tools.linesAfterEnd.size());
     for (int i = 1; i <= count; ++i) {
         const ToolRecord &record = tools.entries[i];
         lines << record.Title << record.File << record.WorkDir << record.Params;
     }
-    lines << QString();
+    lines << tools.linesBeyond << QString() << tools.linesAfterEnd;
     return lines;
 }
 
 bool LoadTools(ToolList &tools, bool *tooMany)
 {
     tools.ToolCount = 0;
+    tools.linesBeyond.clear();
+    tools.linesAfterEnd.clear();
     if (tooMany)
         *tooMany = false;
     QStringList lines;
-    if (!ReadTextLines(QString::fromLatin1(kToolsFileName), &lines))
+    const FileRead read = ReadTextLines(QString::fromLatin1(kToolsFileName), &lines);
+    if (read == FileRead::Unreadable)
+        tools.fileUnreadable = true;
+    if (read != FileRead::Read)
         return false;
     const ToolsParse parse = ParseTools(lines, tools);
     if (tooMany)
@@ -58,7 +71,8 @@ bool LoadTools(ToolList &tools, bool *tooMany)
 
 bool SaveTools(const ToolList &tools)
 {
-    return WriteTextLines(QString::fromLatin1(kToolsFileName), ToolsFileLines(tools));
+    return !tools.fileUnreadable &&
+           WriteTextLines(QString::fromLatin1(kToolsFileName), ToolsFileLines(tools));
 }
 
 } // namespace taluv

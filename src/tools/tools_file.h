@@ -17,18 +17,23 @@ struct ToolsParse
 };
 
 // Fills the list from the lines of a tools file. A tool cut off by the end of the lines gets
-// empty fields for the lines it lacks.
+// empty fields for the lines it lacks. The lines of the tools past MaxTools (each made four lines
+// the same way) and those after the end line are kept in the list's linesBeyond and
+// linesAfterEnd.
 ToolsParse ParseTools(const QStringList &lines, ToolList &tools);
 
-// The lines that store the list: four per tool, then the empty end line.
+// The lines that store the list: four per tool, the lines beyond the twelfth tool, the empty end
+// line, then the lines that followed it.
 QStringList ToolsFileLines(const ToolList &tools);
 
 // Reads "Tools.rel" of the current directory into the list (emptied first). False when the file
-// is missing or unreadable. A file with more than MaxTools tools still loads its first MaxTools
-// tools and gives true, with *tooMany set (when given).
+// is missing or could not be read whole; the latter also sets the list's fileUnreadable for the
+// rest of the run. A file with more than MaxTools tools still loads its first MaxTools tools and
+// gives true, with *tooMany set (when given).
 bool LoadTools(ToolList &tools, bool *tooMany = nullptr);
 
-// Rewrites "Tools.rel" whole (an interrupted write leaves the old file). False on any failure.
+// Rewrites "Tools.rel" whole (an interrupted write leaves the old file). False on any failure,
+// and always once the file could not be read in this run.
 bool SaveTools(const ToolList &tools);
 
 } // namespace taluv

@@ -558,13 +558,23 @@ void IntegrationTest::salirSavesTheTablesAndEnds()
 void IntegrationTest::failedSaveKeepsTheProgram_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("Salir in the File menu") << "OpSurt";
-    QTest::newRow("exit picture") << "Surt";
+    QTest::addColumn<QString>("answers"); // to the failed saves: r retry, d discard, c cancel
+    QTest::newRow("Salir, cancel") << "OpSurt"
+                                   << "c";
+    QTest::newRow("exit picture, cancel") << "Surt"
+                                          << "c";
+    QTest::newRow("Salir, retry then cancel") << "OpSurt"
+                                              << "rc";
+    QTest::newRow("Salir, discard ends without saving") << "OpSurt"
+                                                        << "d";
+    QTest::newRow("exit picture, discard closes without saving") << "Surt"
+                                                                 << "d";
 }
 
 void IntegrationTest::failedSaveKeepsTheProgram()
 {
     QFETCH(QString, how);
+    QFETCH(QString, answers);
     QVERIFY(WriteBytes("Solids.txt", kSolids));
     QVERIFY(WriteBytes("Fluids.txt", kFluids));
     Start();
@@ -579,35 +589,49 @@ void IntegrationTest::failedSaveKeepsTheProgram()
     // A folder where the table should go: it cannot be rewritten, whoever runs the test.
     QVERIFY(QFile::rename("Solids.txt", "solids.bak"));
     QVERIFY(QDir().mkdir("Solids.txt"));
-
-    const int code = ExitCode([&] {
+    for (const QChar answer : answers)
+        desktop.failedSaveAnswers.append(answer == u'r'   ? SaveFailureChoice::Retry
+                                         : answer == u'd' ? SaveFailureChoice::Discard
+                                                          : SaveFailureChoice::Cancel);
+    const auto leave = [&] {
         if (how == "OpSurt")
             Action(form.get(), "OpSurt")->trigger();
         else
             QTest::mouseClick(Find<QWidget>(form.get(), "Surt"), Qt::LeftButton);
-    });
+    };
+
+    const int code = ExitCode(leave);
+    QCOMPARE(desktop.failedSaves.size(), answers.size());
+    for (const FakeDesktop::Message &box : desktop.failedSaves) {
+        QCOMPARE(box.text, QStringLiteral("No se puede guardar Solids.txt"));
+        QCOMPARE(box.title, QStringLiteral("Error"));
+    }
+    QVERIFY(desktop.messages.isEmpty());
+    QCOMPARE(ReadBytes("solids.bak"), kSolids);
+    if (answers == "d") {
+        // Discarded: the program ends (or its window closes) and nothing is written.
+        if (how == "OpSurt")
+            QCOMPARE(code, 0);
+        else
+            QVERIFY(!form->isVisible());
+        QVERIFY(QFileInfo("Solids.txt").isDir());
+        return;
+    }
     QCOMPARE(code, kStillRunning);
     QVERIFY(form->isVisible());
     QVERIFY(densities && densities->isVisible());
-    QCOMPARE(desktop.messages.size(), 1);
-    QCOMPARE(desktop.messages[0].text, QStringLiteral("No se puede guardar Solids.txt"));
-    QCOMPARE(desktop.messages[0].title, QStringLiteral("Error"));
     QCOMPARE(densities->Records(0).size(), 3); // the edit is kept
 
     // Once the table can be written, the same way out saves it and ends.
+    desktop.failedSaves.clear();
     QVERIFY(QDir().rmdir("Solids.txt"));
-    const int second = ExitCode([&] {
-        if (how == "OpSurt")
-            Action(form.get(), "OpSurt")->trigger();
-        else
-            QTest::mouseClick(Find<QWidget>(form.get(), "Surt"), Qt::LeftButton);
-    });
+    const int second = ExitCode(leave);
     if (how == "OpSurt")
         QCOMPARE(second, 0);
     else
         QVERIFY(!form->isVisible());
     QCOMPARE(ReadBytes("Solids.txt"), kSolids + "Zinc\r\n7.13\r\n");
-    QCOMPARE(desktop.messages.size(), 1);
+    QVERIFY(desktop.failedSaves.isEmpty());
 }
 
 void IntegrationTest::toolsMenuFromTheFile()

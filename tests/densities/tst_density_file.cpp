@@ -1,5 +1,6 @@
 #include "densities/density_file.h"
 #include "densities/density_sort.h"
+#include "platform/text_file.h"
 #include "test_files.h"
 
 #include <QCollator>
@@ -12,6 +13,8 @@
 #include <numeric>
 #include <optional>
 #include <vector>
+
+#include <sys/stat.h>
 
 using taluv::DensityLoad;
 using taluv::DensityRecord;
@@ -112,7 +115,36 @@ private slots:
     void loadMissingFile()
     {
         Records records{{"old", "1"}};
-        QCOMPARE(taluv::LoadDensityTable("Fluids.txt", &records), DensityLoad::Unreadable);
+        QCOMPARE(taluv::LoadDensityTable("Fluids.txt", &records), DensityLoad::Missing);
+        QVERIFY(records.isEmpty());
+    }
+
+    void loadWhatCannotBeReadWhole_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a FIFO: never waits for a writer") << "fifo";
+        QTest::newRow("a link to /dev/zero: never reads on for ever") << "zero";
+        QTest::newRow("a file larger than 64 MiB") << "large";
+    }
+
+    void loadWhatCannotBeReadWhole()
+    {
+        QFETCH(QString, what);
+        const QString path = "Solids.txt";
+        if (what == "folder")
+            QVERIFY(QDir().mkdir(path));
+        if (what == "fifo")
+            QCOMPARE(::mkfifo("Solids.txt", 0600), 0);
+        if (what == "zero")
+            QVERIFY(QFile::link("/dev/zero", path));
+        if (what == "large") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(taluv::kMaxReadBytes + 1)); // sparse: costs no disk
+        }
+        Records records{{"old", "1"}};
+        QCOMPARE(taluv::LoadDensityTable(path, &records), DensityLoad::Unreadable);
         QVERIFY(records.isEmpty());
     }
 

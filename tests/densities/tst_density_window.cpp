@@ -24,6 +24,8 @@
 #include <memory>
 #include <optional>
 
+#include <sys/stat.h>
+
 using taluv::FDens;
 using taluv::SimpleCombo;
 using namespace taluv::testing;
@@ -85,7 +87,10 @@ private slots:
     void focusOnNamesAnnouncesEditing();
     void showingAgainDoesNotReload();
     void saveModifiedTablesBeforeExit();
-    void failedSaveKeepsWindowOpen();
+    void failedSaveAsksTheUser_data();
+    void failedSaveAsksTheUser();
+    void tableThatCannotBeReadIsNotEditable_data();
+    void tableThatCannotBeReadIsNotEditable();
     void fileEndingAfterName();
     void refusesCharactersOutsideCodePage_data();
     void refusesCharactersOutsideCodePage();
@@ -622,8 +627,32 @@ void TestDensityWindow::saveModifiedTablesBeforeExit()
     QVERIFY(desktop->messages.isEmpty());
 }
 
-void TestDensityWindow::failedSaveKeepsWindowOpen()
+void TestDensityWindow::failedSaveAsksTheUser_data()
 {
+    QTest::addColumn<QStringList>("folders"); // tables made folders after the window opened
+    QTest::addColumn<QString>("answers");     // r retry, d discard, c cancel
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<bool>("closes");
+    const QString fluids = "No se puede guardar Fluids.txt";
+    const QString solids = "No se puede guardar Solids.txt";
+    QTest::newRow("cancel keeps the window and the edits")
+        << QStringList{"Fluids.txt"} << "c" << QStringList{fluids} << false;
+    QTest::newRow("retry saves again")
+        << QStringList{"Fluids.txt"} << "rrc" << QStringList{fluids, fluids, fluids} << false;
+    QTest::newRow("discard closes without that table")
+        << QStringList{"Fluids.txt"} << "d" << QStringList{fluids} << true;
+    QTest::newRow("one box per table, solids first")
+        << QStringList{"Solids.txt", "Fluids.txt"} << "dc" << QStringList{solids, fluids} << false;
+    QTest::newRow("cancel at the solids asks nothing of the fluids")
+        << QStringList{"Solids.txt", "Fluids.txt"} << "c" << QStringList{solids} << false;
+}
+
+void TestDensityWindow::failedSaveAsksTheUser()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QString, answers);
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, closes);
     QVERIFY(WriteBytes("Solids.txt", kMetals));
     QVERIFY(WriteBytes("Fluids.txt", "Agua\r\n1\r\n"));
     Open();
@@ -632,23 +661,87 @@ void TestDensityWindow::failedSaveKeepsWindowOpen()
     QTest::keyClick(Edit("LstD1"), Qt::Key_Return);
     QTest::keyClicks(Edit("LstMats0"), "z");
     QTest::keyClick(Edit("LstMats0"), Qt::Key_Return);
-    // Folders where the files should go: neither can be rewritten.
-    QVERIFY(QFile::rename("Fluids.txt", "fluids.bak"));
-    QVERIFY(QDir().mkdir("Fluids.txt"));
+    // Folders where the files should go: they cannot be rewritten, whoever runs the test.
+    for (const QString &file : folders) {
+        QVERIFY(QFile::rename(file, file + ".bak"));
+        QVERIFY(QDir().mkdir(file));
+    }
+    for (const QChar answer : answers)
+        desktop->failedSaveAnswers.append(answer == u'r'   ? taluv::SaveFailureChoice::Retry
+                                          : answer == u'd' ? taluv::SaveFailureChoice::Discard
+                                                           : taluv::SaveFailureChoice::Cancel);
 
-    QVERIFY(!window->close());
-    QVERIFY(window);
+    QCOMPARE(window->close(), closes);
+    QStringList texts;
+    for (const FakeDesktop::Message &box : desktop->failedSaves) {
+        texts.append(box.text);
+        QCOMPARE(box.title, QString("Error"));
+    }
+    QCOMPARE(texts, boxes);
+    QVERIFY(desktop->messages.isEmpty());
+    if (!folders.contains("Solids.txt"))
+        QCOMPARE(ReadBytes("Solids.txt"), kMetals + "z\r\n\r\n");
+    QCOMPARE(ReadBytes("Fluids.txt.bak"), QByteArray("Agua\r\n1\r\n"));
+    if (closes)
+        return;
     QVERIFY(window->isVisible());
-    QCOMPARE(desktop->messages.size(), 1);
-    QCOMPARE(desktop->messages.first().text, QString("No se puede guardar Fluids.txt"));
-    QCOMPARE(desktop->messages.first().title, QString("Error"));
     QCOMPARE(Entries("LstMats1"), (QStringList{"Agua", "Aceite"}));
-    QCOMPARE(ReadBytes("Solids.txt"), kMetals + "z\r\n\r\n");
+    QCOMPARE(Entries("LstMats0"), (QStringList{"Acero", "Bronce", "Cobre", "z"}));
 
-    QVERIFY(QDir().rmdir("Fluids.txt"));
+    // Once the files can be written, the next close saves what is still unsaved, asking nothing.
+    desktop->failedSaves.clear();
+    for (const QString &file : folders)
+        QVERIFY(QDir().rmdir(file));
     QVERIFY(window->close());
     QCOMPARE(ReadBytes("Fluids.txt"), QByteArray("Agua\r\n1\r\nAceite\r\n0,92\r\n"));
+    QCOMPARE(ReadBytes("Solids.txt"), kMetals + "z\r\n\r\n");
+    QVERIFY(desktop->failedSaves.isEmpty());
+}
+
+void TestDensityWindow::tableThatCannotBeReadIsNotEditable_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link to /dev/zero") << "zero";
+}
+
+void TestDensityWindow::tableThatCannotBeReadIsNotEditable()
+{
+    QFETCH(QString, what);
+    QVERIFY(WriteBytes("Fluids.txt", "Agua\r\n1\r\n"));
+    if (what == "folder")
+        QVERIFY(QDir().mkdir("Solids.txt"));
+    if (what == "fifo")
+        QCOMPARE(::mkfifo("Solids.txt", 0600), 0);
+    if (what == "zero")
+        QVERIFY(QFile::link("/dev/zero", "Solids.txt"));
+    Open();
     QCOMPARE(desktop->messages.size(), 1);
+    QCOMPARE(desktop->messages[0].text, QString("Solids.txt"));
+    QCOMPARE(desktop->messages[0].title, QString("No encontrado"));
+    QVERIFY(window->Locked(0));
+    QVERIFY(!window->Locked(1));
+    for (const char *name : {"BtBrr0", "BtNou0"})
+        QVERIFY2(!Find<QPushButton>(window, name)->isEnabled(), name);
+    QVERIFY(!Find<QToolButton>(window, "BtOk0")->isEnabled());
+    QVERIFY(!Edit("LstMats0")->isEnabled());
+    QVERIFY(!Edit("LstD0")->isEnabled());
+    QVERIFY(Find<QToolButton>(window, "BtOrd0")->isEnabled());
+    QVERIFY(Find<QToolButton>(window, "BtVes0")->isEnabled());
+    QVERIFY(Edit("LstMats1")->isEnabled());
+
+    // Return in the list and the sort change nothing on disk: the table is never written.
+    QTest::keyClick(List("LstMats0"), Qt::Key_Return);
+    QTest::mouseClick(Find<QToolButton>(window, "BtOrd0"), Qt::LeftButton);
+    QCOMPARE(window->Records(0).size(), 0);
+    QVERIFY(window->close());
+    QVERIFY(desktop->failedSaves.isEmpty());
+    if (what == "folder")
+        QVERIFY(QFileInfo("Solids.txt").isDir());
+    else
+        QVERIFY(QFileInfo("Solids.txt").isSymLink() || !QFileInfo("Solids.txt").isFile());
+    QCOMPARE(ReadBytes("Fluids.txt"), QByteArray("Agua\r\n1\r\n"));
 }
 
 void TestDensityWindow::fileEndingAfterName()

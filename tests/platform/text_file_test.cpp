@@ -252,7 +252,7 @@ void TextFileTest::readTextLines()
     QFETCH(QStringList, lines);
     Put(QStringLiteral("Solids.txt"), bytes);
     QStringList read{QStringLiteral("left over")};
-    QVERIFY(ReadTextLines(QStringLiteral("Solids.txt"), &read));
+    QCOMPARE(ReadTextLines(QStringLiteral("Solids.txt"), &read), FileRead::Read);
     QCOMPARE(read, lines);
 }
 
@@ -307,7 +307,7 @@ void TextFileTest::readingWhatIsNoFile()
     if (!linkTo.isEmpty())
         QVERIFY(QFile::link(linkTo, path));
     QStringList lines{QStringLiteral("kept")};
-    QVERIFY(!ReadTextLines(path, &lines));
+    QVERIFY(ReadTextLines(path, &lines) != FileRead::Read);
     QCOMPARE(lines, QStringList{QStringLiteral("kept")});
     QString line = QStringLiteral("kept");
     QVERIFY(!ReadFirstLine(path, &line));
@@ -346,7 +346,7 @@ void TextFileTest::writeRefusesWhatCannotBeEncoded()
     QCOMPARE(Bytes(path), old);
     QVERIFY(!WriteTextLines(QStringLiteral("New.txt"), {QStringLiteral("水")}));
     QVERIFY(!QFile::exists(QStringLiteral("New.txt")));
-    QVERIFY(!AppendTextLines(path, {QStringLiteral("水")}));
+    QCOMPARE(AppendTextLines(path, {QStringLiteral("水")}), AppendResult::Failed);
     QCOMPARE(Bytes(path), old);
 }
 
@@ -399,21 +399,25 @@ void TextFileTest::writeIntoReadOnlyFolderKeepsOldFile()
 void TextFileTest::appendTextLines()
 {
     const QString path = QStringLiteral("Prbls.txt");
-    QVERIFY(AppendTextLines(path, {QStringLiteral("Un sólido"), QStringLiteral("Solución")}));
+    QCOMPARE(AppendTextLines(path, {QStringLiteral("Un sólido"), QStringLiteral("Solución")}),
+             AppendResult::Appended);
     QCOMPARE(Bytes(path), QByteArray("Un s\xf3lido\r\nSoluci\xf3n\r\n"));
-    QVERIFY(AppendTextLines(path, {QStringLiteral("Otro"), QString()}));
+    QCOMPARE(AppendTextLines(path, {QStringLiteral("Otro"), QString()}), AppendResult::Appended);
     QCOMPARE(Bytes(path), QByteArray("Un s\xf3lido\r\nSoluci\xf3n\r\nOtro\r\n\r\n"));
     // A file edited elsewhere without a final break is appended to as it is.
     Put(QStringLiteral("Bare.txt"), "a\nb");
-    QVERIFY(AppendTextLines(QStringLiteral("Bare.txt"), {QStringLiteral("c")}));
+    QCOMPARE(AppendTextLines(QStringLiteral("Bare.txt"), {QStringLiteral("c")}),
+             AppendResult::Appended);
     QCOMPARE(Bytes(QStringLiteral("Bare.txt")), QByteArray("a\nbc\r\n"));
 }
 
 void TextFileTest::failedAppend()
 {
     QVERIFY(QDir().mkdir(QStringLiteral("Folder")));
-    QVERIFY(!AppendTextLines(QStringLiteral("Folder"), {QStringLiteral("x")}));
-    QVERIFY(!AppendTextLines(QStringLiteral("Missing/File.txt"), {QStringLiteral("x")}));
+    QCOMPARE(AppendTextLines(QStringLiteral("Folder"), {QStringLiteral("x")}),
+             AppendResult::Failed);
+    QCOMPARE(AppendTextLines(QStringLiteral("Missing/File.txt"), {QStringLiteral("x")}),
+             AppendResult::Failed);
     QVERIFY(!QFile::exists(QStringLiteral("Missing")));
 }
 

@@ -6,11 +6,14 @@
 #include "test_files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
 
 #include <optional>
+
+#include <sys/stat.h>
 
 using namespace taluv;
 using namespace taluv::testing;
@@ -348,8 +351,8 @@ void ProblemsLogicTest::twoSavesGiveEightLines()
 {
     QVERIFY(QDir().mkdir(u"Prbls"_s));
     const QString path = u"Prbls/set"_s;
-    QVERIFY(SaveProblem({u"Primero"_s, u"uno"_s}, path));
-    QVERIFY(SaveProblem({u"Segundo"_s, u"dos"_s}, path));
+    QCOMPARE(SaveProblem({u"Primero"_s, u"uno"_s}, path), AppendResult::Appended);
+    QCOMPARE(SaveProblem({u"Segundo"_s, u"dos"_s}, path), AppendResult::Appended);
     QCOMPARE(ReadBytes(path),
              QByteArray("\r\nPrimero\r\n\r\nR: uno\r\n\r\nSegundo\r\n\r\nR: dos\r\n"));
 }
@@ -357,7 +360,7 @@ void ProblemsLogicTest::twoSavesGiveEightLines()
 void ProblemsLogicTest::saveKeepsExistingText()
 {
     QVERIFY(WriteBytes(u"notes"_s, "Tema 3\r\nflotaci\xF3n\r\n"));
-    QVERIFY(SaveProblem({u"Enunciado"_s, u"1.00 g/cm³"_s}, u"notes"_s));
+    QCOMPARE(SaveProblem({u"Enunciado"_s, u"1.00 g/cm³"_s}, u"notes"_s), AppendResult::Appended);
     QCOMPARE(ReadBytes(u"notes"_s),
              QByteArray("Tema 3\r\nflotaci\xF3n\r\n\r\nEnunciado\r\n\r\nR: 1.00 g/cm\xB3\r\n"));
 }
@@ -368,7 +371,7 @@ void ProblemsLogicTest::saveWritesSingleBytes()
     Problem problem;
     const Study study = FamilyC();
     QVERIFY(ComposeProblem(problem, study.Ds, study.Df, study.M, study.texts, chooser.Function()));
-    QVERIFY(SaveProblem(problem, u"gravity"_s));
+    QCOMPARE(SaveProblem(problem, u"gravity"_s), AppendResult::Appended);
     QCOMPARE(
         ReadBytes(u"gravity"_s),
         QByteArray("\r\nCalcular la gravedad aparente para un s\xF3lido de densidad 2.70 g/cm\xB3"
@@ -380,21 +383,31 @@ void ProblemsLogicTest::saveFailures_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("special"); // what stands at the path: "fifo", "zero" (a link)
 
-    QTest::newRow("a folder of that name") << u"Prbls"_s << u"Enunciado"_s;
-    QTest::newRow("the folder itself, no name") << u"Prbls/"_s << u"Enunciado"_s;
-    QTest::newRow("a missing folder") << u"Nowhere/set"_s << u"Enunciado"_s;
-    QTest::newRow("a character the file cannot hold") << u"Prbls/set"_s << u"Enunciado \u2192"_s;
+    QTest::newRow("a folder of that name") << u"Prbls"_s << u"Enunciado"_s << QString();
+    QTest::newRow("the folder itself, no name") << u"Prbls/"_s << u"Enunciado"_s << QString();
+    QTest::newRow("a missing folder") << u"Nowhere/set"_s << u"Enunciado"_s << QString();
+    QTest::newRow("a character the file cannot hold")
+        << u"Prbls/set"_s << u"Enunciado \u2192"_s << QString();
+    // Neither blocks nor is written to: only regular files are appended to.
+    QTest::newRow("a FIFO, nobody reading") << u"Prbls/set"_s << u"Enunciado"_s << u"fifo"_s;
+    QTest::newRow("a link to /dev/zero") << u"Prbls/set"_s << u"Enunciado"_s << u"zero"_s;
 }
 
 void ProblemsLogicTest::saveFailures()
 {
     QFETCH(QString, path);
     QFETCH(QString, statement);
+    QFETCH(QString, special);
 
     QVERIFY(QDir().mkdir(u"Prbls"_s));
-    QVERIFY(!SaveProblem({statement, u"1"_s}, path));
-    QCOMPARE(QDir(u"Prbls"_s).entryList(QDir::Files), QStringList());
+    if (special == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (special == u"zero")
+        QVERIFY(QFile::link(u"/dev/zero"_s, path));
+    QCOMPARE(SaveProblem({statement, u"1"_s}, path), AppendResult::Failed);
+    QCOMPARE(QDir(u"Prbls"_s).entryList(QDir::Files | QDir::NoSymLinks), QStringList());
 }
 
 void ProblemsLogicTest::plainFileNames_data()

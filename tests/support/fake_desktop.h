@@ -25,6 +25,7 @@ public:
     };
 
     QList<Message> messages;
+    QList<Message> failedSaves; // the boxes of AskAboutFailedSave
     QList<Start> programs;
     QStringList documents;
     QStringList viewers;
@@ -33,12 +34,21 @@ public:
     QString nextOpenFileName; // what the file dialog returns (empty: cancelled)
     bool startsSucceed = true;
     std::function<void(const Message &)> onMessage; // runs while the "box" is open
+    // The answers to failed saves, first to last; once used up, every answer is Cancel.
+    QList<taluv::SaveFailureChoice> failedSaveAnswers;
 
     void ShowMessage(QWidget *, const QString &text, const QString &title) override
     {
         messages.append({text, title});
         if (onMessage)
             onMessage(messages.last());
+    }
+    taluv::SaveFailureChoice AskAboutFailedSave(QWidget *, const QString &text,
+                                                const QString &title) override
+    {
+        failedSaves.append({text, title});
+        return failedSaveAnswers.isEmpty() ? taluv::SaveFailureChoice::Cancel
+                                           : failedSaveAnswers.takeFirst();
     }
     QString GetOpenFileName(QWidget *, const QString &, const QString &folder) override
     {

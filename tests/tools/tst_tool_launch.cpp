@@ -165,6 +165,13 @@ private slots:
             << "-a \"two words\"  b"
             << "<dir>/my tools/run me.sh+x"
             << "<dir>/my tools/run me.sh" << QStringList{"-a", "two words", "b"} << "";
+        // QProcess::splitCommand: blanks split, double quotes group, three stand for one.
+        QTest::newRow("single quotes are plain characters, tabs split")
+            << "<dir>"
+            << "tool"
+            << "'x y'\t\"a \"\"\"b\"\"\"\""
+            << "<dir>/tool+x"
+            << "<dir>/tool" << QStringList{"'x", "y'", "a \"b\""} << "";
         QTest::newRow("folder ending in a separator") << "<dir>/"
                                                       << "tool"
                                                       << ""
@@ -245,11 +252,17 @@ private slots:
         QTest::addColumn<bool>("startsSucceed");
         QTest::addColumn<QString>("message");
 
+        // What was tried: the one path of the program and its arguments, or the document.
         QTest::newRow("program that does not start")
             << QStringList{"Calc", "CALC.EXE", "C:\\UTIL", ""} << false
-            << "No se puede iniciar C:\\UTIL\\CALC.EXE";
-        QTest::newRow("missing document") << QStringList{"Notes", "NOTES.TXT", "", "-x"} << true
-                                          << "No se puede iniciar NOTES.TXT -x";
+            << "No se puede iniciar C:\\UTIL/CALC.EXE";
+        QTest::newRow("arguments as they were split")
+            << QStringList{"Run", "run.exe", "/usr/bin", "-a  \"two words\" 'x y' \"\"\"q\"\"\""}
+            << false
+            << "No se puede iniciar /usr/bin/run.exe -a \"two words\" 'x y' \"\"\"\"q\"\"\"\"";
+        QTest::newRow("missing document, parameters unused")
+            << QStringList{"Notes", "NOTES.TXT", "", "-x"} << true
+            << "No se puede iniciar NOTES.TXT";
     }
     void toolThatCannotStartIsTold()
     {

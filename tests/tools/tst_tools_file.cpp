@@ -1,3 +1,4 @@
+#include "platform/text_file.h"
 #include "test_files.h"
 #include "tools/tools_file.h"
 #include "tools_test_files.h"
@@ -6,6 +7,8 @@
 #include <QTest>
 
 #include <optional>
+
+#include <sys/stat.h>
 
 using namespace taluv;
 using namespace taluv::testing;
@@ -82,6 +85,80 @@ private slots:
         QCOMPARE(Fields(tools), fields);
         QCOMPARE(tools.ToolCount, fields.size() / 4);
         QCOMPARE(reportedTooMany, tooMany);
+    }
+
+    void linesPastTheListAreWrittenBack_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("written"); // empty: the same bytes
+        const QByteArray twelve = NumberedTools(12).chopped(2);
+        QTest::newRow("thirteen tools") << NumberedTools(13) << QByteArray();
+        QTest::newRow("thirty tools") << NumberedTools(30) << QByteArray();
+        QTest::newRow("what follows the end line")
+            << QByteArray("A\r\n1\r\n2\r\n3\r\n\r\nC\r\n1\r\n\r\nnotes\r\n") << QByteArray();
+        QTest::newRow("thirteen tools and what follows the end line")
+            << NumberedTools(13) + "old\r\nlines\r\n"
+            << QByteArray();
+        QTest::newRow("a cut-off thirteenth tool gets its empty lines")
+            << twelve + "T13\r\nf\r\n"
+            << twelve + "T13\r\nf\r\n\r\n\r\n\r\n";
+    }
+    void linesPastTheListAreWrittenBack()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, written);
+        QVERIFY(WriteBytes("Tools.rel", bytes));
+        ToolList tools;
+        QVERIFY(LoadTools(tools));
+        QVERIFY(tools.ToolCount <= MaxTools);
+        QVERIFY(SaveTools(tools));
+        QCOMPARE(ReadBytes("Tools.rel"), written.isEmpty() ? bytes : written);
+        // Written again, nothing grows.
+        QVERIFY(LoadTools(tools));
+        QVERIFY(SaveTools(tools));
+        QCOMPARE(ReadBytes("Tools.rel"), written.isEmpty() ? bytes : written);
+    }
+
+    void fileThatCannotBeReadIsNeverWritten_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a FIFO: the load never waits") << "fifo";
+        QTest::newRow("a link to /dev/zero") << "zero";
+        QTest::newRow("larger than 64 MiB") << "large";
+    }
+    void fileThatCannotBeReadIsNeverWritten()
+    {
+        QFETCH(QString, what);
+        if (what == "folder")
+            QVERIFY(QDir().mkdir("Tools.rel"));
+        if (what == "fifo")
+            QCOMPARE(::mkfifo("Tools.rel", 0600), 0);
+        if (what == "zero")
+            QVERIFY(QFile::link("/dev/zero", "Tools.rel"));
+        if (what == "large") {
+            QFile file("Tools.rel");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(kMaxReadBytes + 1));
+        }
+        const QFileInfo before("Tools.rel");
+        ToolList tools = MakeTools(NumberedFields(3));
+        QVERIFY(!LoadTools(tools));
+        QCOMPARE(tools.ToolCount, 0);
+        QVERIFY(tools.fileUnreadable);
+        QVERIFY(!SaveTools(tools));
+        const QFileInfo after("Tools.rel");
+        QCOMPARE(after.isDir(), before.isDir());
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.size(), before.size());
+
+        // For the rest of the run, even once the name holds a readable file.
+        QVERIFY(QDir().rmdir("Tools.rel") || QFile::remove("Tools.rel"));
+        QVERIFY(WriteBytes("Tools.rel", NumberedTools(2)));
+        QVERIFY(LoadTools(tools));
+        QCOMPARE(tools.ToolCount, 2);
+        QVERIFY(!SaveTools(tools));
+        QCOMPARE(ReadBytes("Tools.rel"), NumberedTools(2));
     }
 
     void missingFileEmptiesTheList()

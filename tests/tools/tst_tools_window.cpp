@@ -22,6 +22,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 using namespace taluv;
 using namespace taluv::testing;
 using namespace tools_test;
@@ -210,6 +212,13 @@ private slots:
         FTools *tools = OpenToolsEditor(&window, state);
         QCOMPARE(ListTitles(tools).size(), MaxTools);
         QCOMPARE(desktop.messages.size(), 2);
+
+        // "Ok" writes the tools it never showed back after the twelfth, unchanged, and the
+        // menu's rebuild (no Lng.txt here) tells again.
+        Click(tools, "BtOk");
+        QCOMPARE(ReadBytes("Tools.rel"), ToolsBytes(NumberedFields(14)));
+        QCOMPARE(desktop.messages.size(), 3);
+        QCOMPARE(state.tools.ToolCount, MaxTools);
     }
 
     void menuItemsStartTheirTools()
@@ -425,8 +434,8 @@ private slots:
 
     void failedSaveKeepsTheWindowOpen()
     {
-        QVERIFY(QDir().mkdir("Tools.rel")); // nothing can be written over a folder
         QPointer<FTools> tools = OpenToolsEditor(nullptr, state);
+        QVERIFY(QDir().mkdir("Tools.rel")); // nothing can be written over a folder
         TypeTool(tools, {"A", "a.exe", "", ""});
         Click(tools, "OkEd");
         Click(tools, "BtOk");
@@ -442,6 +451,41 @@ private slots:
         QVERIFY(QDir().rmdir("Tools.rel"));
         Click(tools, "BtOk");
         QCOMPARE(ReadBytes("Tools.rel"), ToolsBytes({"A", "a.exe", "", ""}));
+    }
+
+    void fileThatCannotBeReadIsKept_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a link to /dev/zero") << "zero";
+    }
+    void fileThatCannotBeReadIsKept()
+    {
+        QFETCH(QString, what);
+        if (what == "folder")
+            QVERIFY(QDir().mkdir("Tools.rel"));
+        if (what == "fifo")
+            QCOMPARE(::mkfifo("Tools.rel", 0600), 0);
+        if (what == "zero")
+            QVERIFY(QFile::link("/dev/zero", "Tools.rel"));
+        QPointer<FTools> tools = OpenToolsEditor(nullptr, state);
+        QVERIFY(desktop.messages.isEmpty()); // an empty list, nothing said, as for no file
+        QCOMPARE(ListTitles(tools), QStringList());
+        TypeTool(tools, {"A", "a.exe", "", ""});
+        Click(tools, "OkEd");
+        Click(tools, "BtOk");
+        FlushDeletes();
+
+        QVERIFY(!tools.isNull());
+        QVERIFY(tools->isVisible());
+        QCOMPARE(desktop.messages.size(), 1);
+        QCOMPARE(desktop.messages[0].text, QStringLiteral("No se puede guardar Tools.rel"));
+        QCOMPARE(desktop.messages[0].title, QStringLiteral("Error"));
+        QCOMPARE(ListTitles(tools), QStringList{"A"});
+        const QFileInfo info("Tools.rel");
+        QVERIFY(info.isDir() || info.isSymLink() || !info.isFile());
+        tools->close();
     }
 
     void browse_data()

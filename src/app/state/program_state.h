@@ -3,6 +3,7 @@
 #include "app/state/language.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -39,6 +40,13 @@ struct ToolList
 {
     std::array<ToolRecord, MaxTools + 1> entries;
     int ToolCount = 0;
+    // Lines of "Tools.rel" that are not tools of the list, written back unchanged: the lines of
+    // the tools past the twelfth (never held as tools) and what followed the list's end line.
+    QStringList linesBeyond;
+    QStringList linesAfterEnd;
+    // Set for the rest of the run once "Tools.rel" was there but could not be read whole: a file
+    // not read is never written over.
+    bool fileUnreadable = false;
 };
 
 // The program-wide state, owned by main() and handed to the windows that read or change it.
