@@ -340,11 +340,12 @@ void ProblemsWindowsTest::listsFilesOnly()
     QVERIFY(QDir().mkpath(u"Prbls/sub"_s));
     QVERIFY(WriteBytes(u"Prbls/tema1"_s, "x"));
     QVERIFY(WriteBytes(u"Prbls/tema2.txt"_s, ""));
+    QVERIFY(WriteBytes(u"Prbls/.repaso"_s, "")); // saved under a name starting with "."
     QVERIFY(WriteBytes(u"outside"_s, ""));
     FPrbls window(state);
     QStringList names = Lines(Find<QListWidget>(&window, u"LstPrbls"_s));
     names.sort();
-    QCOMPARE(names, (QStringList{u"tema1"_s, u"tema2.txt"_s}));
+    QCOMPARE(names, (QStringList{u".repaso"_s, u"tema1"_s, u"tema2.txt"_s}));
 }
 
 void ProblemsWindowsTest::windowTitle_data()
