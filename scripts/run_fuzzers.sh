@@ -14,6 +14,10 @@ if [ ${#targets[@]} -eq 0 ]; then
     exit 1
 fi
 
+# The targets that write files sync every save; on a memory file system that costs nothing.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for target in "${targets[@]}"; do
@@ -26,8 +30,10 @@ for target in "${targets[@]}"; do
     fi
     echo "-- $name (at most $runs runs or ${seconds} s)"
     log="$work/$name.log"
-    # Findings are written to the working folder; keep them next to the log.
+    # Findings are written to the working folder, named by its full path since a target may
+    # change its own current folder; keep them next to the log.
     if ! (cd "$work" && "$target" -runs="$runs" -max_total_time="$seconds" -max_len=4096 \
+            -artifact_prefix="$work/" \
             -timeout=10 -print_final_stats=1 "$corpus" >"$log" 2>&1); then
         tail -n 60 "$log"
         mkdir -p "$root/build/fuzz-findings"

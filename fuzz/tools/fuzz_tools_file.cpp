@@ -1,5 +1,6 @@
-// Any bytes as "Tools.rel": the load comes back with at most twelve tools, each titled, and
-// writing what was read then reading it again gives the same tools.
+// Any bytes as "Tools.rel": the load comes back with at most twelve tools, each titled; writing
+// what was read then reading it again gives the same tools and the same lines past them (the
+// tools beyond the twelfth, what follows the end line), and writing that again the same bytes.
 #include "tools/tools_file.h"
 
 #include <QDir>
@@ -26,6 +27,13 @@ void EnterScratchFolder()
     static QTemporaryDir folder;
     static const bool entered = folder.isValid() && QDir::setCurrent(folder.path());
     Check(entered);
+}
+
+QByteArray ReadAll()
+{
+    QFile file(QString::fromLatin1(kToolsFileName));
+    Check(file.open(QIODevice::ReadOnly));
+    return file.readAll();
 }
 
 bool SameTools(const ToolList &a, const ToolList &b)
@@ -58,6 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Check(LoadTools(tools, &tooMany));
     Check(tools.ToolCount >= 0 && tools.ToolCount <= MaxTools);
     Check(!tooMany || tools.ToolCount == MaxTools);
+    Check(tooMany == !tools.linesBeyond.isEmpty());
+    Check(tools.linesBeyond.size() % 4 == 0);
     for (int i = 1; i <= tools.ToolCount; ++i)
         Check(!tools.entries[i].Title.isEmpty());
 
@@ -65,7 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ToolList back;
     bool backTooMany = true;
     Check(LoadTools(back, &backTooMany));
-    Check(!backTooMany);
+    Check(backTooMany == tooMany);
     Check(SameTools(tools, back));
+    Check(back.linesBeyond == tools.linesBeyond && back.linesAfterEnd == tools.linesAfterEnd);
+    const QByteArray first = ReadAll();
+    Check(SaveTools(back));
+    Check(ReadAll() == first);
     return 0;
 }
