@@ -55,6 +55,7 @@ private slots:
     void automaticMotion();
     void pushedDownUntilUnderTheSurface();
     void pulledUpOutOfTheFluid();
+    void manualStepWithoutMassClearsTheInfiniteVolume();
     void manualStepWithoutUsableFluidDensity_data();
     void manualStepWithoutUsableFluidDensity();
     void paraStopsAndDwnContinues();
@@ -145,6 +146,26 @@ void MotionTest::pulledUpOutOfTheFluid()
     QCOMPARE(run.last.dsText.value_or("none"), QStringLiteral("0.00"));
     QCOMPARE(run.last.view->IdV.value_or("none"), QStringLiteral("infinito"));
     QVERIFY(run.study.InfiniteVolume());
+}
+
+void MotionTest::manualStepWithoutMassClearsTheInfiniteVolume()
+{
+    Run run;
+    run.m = "600";
+    run.Accept("0.8");
+    run.TicksUntilStill();
+    run.motion.Up(run.study);
+    run.TicksUntilStill();
+    QVERIFY(run.study.InfiniteVolume());
+
+    // The mass emptied, one manual step back down: no mass, so no infinite volume either, as
+    // after an acceptance without a mass.
+    run.m.clear();
+    run.motion.Down(run.study);
+    run.last = run.motion.MotionTick(run.study, run.df, run.m);
+    QVERIFY(!run.study.InfiniteVolume());
+    QVERIFY(run.last.view->IdV.value_or(QString()) != QStringLiteral("infinito"));
+    QCOMPARE(run.study.M, 0.0);
 }
 
 void MotionTest::manualStepWithoutUsableFluidDensity_data()
