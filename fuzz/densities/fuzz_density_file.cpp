@@ -1,5 +1,6 @@
 // Any bytes as a density file: the reader returns, every record has both texts, and what it
-// read, written again, reads back as the same records.
+// read, written again in the file's own encoding (Windows-1252, or UTF-8 with or without its
+// mark), reads back as the same records in the same encoding.
 #include "densities/density_file.h"
 
 #include <cstddef>
@@ -11,11 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const taluv::DensityParse parse = taluv::ParseDensityTable(bytes);
     bool ok = false;
-    const QByteArray written = taluv::EncodeDensityTable(parse.records, &ok);
+    const QByteArray written = taluv::EncodeDensityTable(parse.records, &ok, parse.encoding);
     if (!ok)
-        std::abort(); // everything read from the code page can be written back to it
+        std::abort(); // everything read can be written back in the same encoding
     const taluv::DensityParse again = taluv::ParseDensityTable(written);
-    if (!again.complete || again.records != parse.records)
+    if (!again.complete || again.records != parse.records || again.encoding != parse.encoding)
         std::abort();
     return 0;
 }

@@ -68,8 +68,17 @@ QString DensityFileName(int kind)
 
 DensityParse ParseDensityTable(const QByteArray &bytes)
 {
-    const CodePage &page = Cp1252();
     DensityParse parse;
+    parse.encoding = DetectEncoding(bytes);
+    if (parse.encoding != TextEncoding::Windows1252) {
+        const QStringList lines = SplitLines(DecodeText(bytes, parse.encoding));
+        parse.records.reserve(lines.size() / 2 + 1);
+        for (qsizetype i = 0; i < lines.size(); i += 2)
+            parse.records.append({lines.at(i), i + 1 < lines.size() ? lines.at(i + 1) : QString()});
+        parse.complete = lines.size() % 2 == 0;
+        return parse;
+    }
+    const CodePage &page = Cp1252();
     const char *data = bytes.constData();
     const qsizetype n = bytes.size();
     qsizetype start = 0;
@@ -101,8 +110,14 @@ DensityParse ParseDensityTable(const QByteArray &bytes)
     return parse;
 }
 
-QByteArray EncodeDensityTable(const QList<DensityRecord> &records, bool *ok)
+QByteArray EncodeDensityTable(const QList<DensityRecord> &records, bool *ok, TextEncoding encoding)
 {
+    if (encoding != TextEncoding::Windows1252) {
+        QString text;
+        for (const DensityRecord &r : records)
+            text += r.name + QLatin1String("\r\n") + r.density + QLatin1String("\r\n");
+        return EncodeText(text, encoding, ok);
+    }
     const CodePage &page = Cp1252();
     qsizetype size = 0;
     for (const DensityRecord &r : records)
@@ -119,9 +134,12 @@ QByteArray EncodeDensityTable(const QList<DensityRecord> &records, bool *ok)
     return bytes;
 }
 
-DensityLoad LoadDensityTable(const QString &path, QList<DensityRecord> *records)
+DensityLoad LoadDensityTable(const QString &path, QList<DensityRecord> *records,
+                             TextEncoding *encoding)
 {
     records->clear();
+    if (encoding)
+        *encoding = TextEncoding::Windows1252;
     QByteArray bytes;
     switch (ReadFileBytes(path, &bytes)) {
     case FileRead::Read:
@@ -133,13 +151,16 @@ DensityLoad LoadDensityTable(const QString &path, QList<DensityRecord> *records)
     }
     DensityParse parse = ParseDensityTable(bytes);
     *records = std::move(parse.records);
+    if (encoding)
+        *encoding = parse.encoding;
     return parse.complete ? DensityLoad::Loaded : DensityLoad::Incomplete;
 }
 
-bool SaveDensityTable(const QString &path, const QList<DensityRecord> &records)
+bool SaveDensityTable(const QString &path, const QList<DensityRecord> &records,
+                      TextEncoding encoding)
 {
     bool ok = false;
-    const QByteArray bytes = EncodeDensityTable(records, &ok);
+    const QByteArray bytes = EncodeDensityTable(records, &ok, encoding);
     return ok && WriteFileAtomically(path, bytes);
 }
 

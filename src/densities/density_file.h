@@ -1,13 +1,15 @@
 #pragma once
 
 #include "densities/density_record.h"
+#include "platform/text_file.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
-// The density tables on disk: two lines per record, the name and then the density, Windows-1252,
-// CR LF (a lone LF or CR also ends a line when reading), no header and no end mark.
+// The density tables on disk: two lines per record, the name and then the density, Windows-1252
+// (or UTF-8, for a table prepared in such an editor), CR LF (a lone LF or CR also ends a line when
+// reading), no header and no end mark.
 namespace taluv {
 
 enum class DensityKind
@@ -24,14 +26,19 @@ struct DensityParse
     QList<DensityRecord> records;
     // False when the text ended after a name line; that name is kept with an empty density.
     bool complete = true;
+    // How the table was written, and so how it is written back (DetectEncoding).
+    TextEncoding encoding = TextEncoding::Windows1252;
 };
 
-// Reads the records of a table's bytes. Every byte that is not a line break keeps its character.
+// Reads the records of a table's bytes. In a Windows-1252 table every byte that is not a line
+// break keeps its character.
 DensityParse ParseDensityTable(const QByteArray &bytes);
 
-// The bytes of a table: name and density lines, each ended by CR LF. Sets *ok to false when a
-// text holds a character that Windows-1252 cannot store (nothing is replaced).
-QByteArray EncodeDensityTable(const QList<DensityRecord> &records, bool *ok);
+// The bytes of a table: name and density lines, each ended by CR LF, in the given encoding (a
+// byte-order mark first for Utf8WithMark). Sets *ok to false when a text holds a character the
+// encoding cannot store (nothing is replaced).
+QByteArray EncodeDensityTable(const QList<DensityRecord> &records, bool *ok,
+                              TextEncoding encoding = TextEncoding::Windows1252);
 
 enum class DensityLoad
 {
@@ -41,9 +48,12 @@ enum class DensityLoad
     Incomplete, // the file ended after a name line: the records read, the last density empty
 };
 
-DensityLoad LoadDensityTable(const QString &path, QList<DensityRecord> *records);
+// Reads a table; its encoding goes to *encoding when given (Windows-1252 for a file not read).
+DensityLoad LoadDensityTable(const QString &path, QList<DensityRecord> *records,
+                             TextEncoding *encoding = nullptr);
 
 // Rewrites the whole file atomically (QSaveFile): on failure the old file stays as it was.
-bool SaveDensityTable(const QString &path, const QList<DensityRecord> &records);
+bool SaveDensityTable(const QString &path, const QList<DensityRecord> &records,
+                      TextEncoding encoding = TextEncoding::Windows1252);
 
 } // namespace taluv

@@ -157,7 +157,8 @@ void FDens::BuildPanel(int k)
         list->setModel(p.model);
         list->setModelColumn(column++);
         list->setSelectionModel(p.selection);
-        combo->LineEdit()->setValidator(new Windows1252Validator(combo->LineEdit(), refused));
+        p.validators.append(new Windows1252Validator(combo->LineEdit(), refused));
+        combo->LineEdit()->setValidator(p.validators.last());
         for (QObject *part :
              {static_cast<QObject *>(combo->LineEdit()), static_cast<QObject *>(list)}) {
             keyKinds.insert(part, k);
@@ -222,9 +223,13 @@ void FDens::LoadTable(int k)
 {
     QList<DensityRecord> records;
     const QString file = DensityFileName(k);
-    const DensityLoad loaded = LoadDensityTable(file, &records);
-    panels[k].model->SetRecords(std::move(records));
-    panels[k].editRow = 0;
+    Panel &p = panels[k];
+    const DensityLoad loaded = LoadDensityTable(file, &records, &p.encoding);
+    p.model->SetRecords(std::move(records));
+    p.editRow = 0;
+    // A table written in UTF-8 holds every character; only a Windows-1252 one is checked.
+    for (Windows1252Validator *validator : p.validators)
+        validator->TakeEveryCharacter(p.encoding != TextEncoding::Windows1252);
     if (loaded == DensityLoad::Unreadable)
         Lock(k);
     if (loaded != DensityLoad::Loaded)
@@ -356,7 +361,7 @@ bool FDens::SaveModifiedTables()
             continue;
         const QString file = DensityFileName(k);
         for (;;) {
-            if (SaveDensityTable(file, model->Records())) {
+            if (SaveDensityTable(file, model->Records(), panels[k].encoding)) {
                 model->ClearModified();
                 break;
             }

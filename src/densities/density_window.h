@@ -1,6 +1,7 @@
 #pragma once
 
 #include "densities/density_record.h"
+#include "platform/text_file.h"
 
 #include <QHash>
 #include <QList>
@@ -22,6 +23,7 @@ namespace taluv {
 class Desktop;
 class DensityTableModel;
 class SimpleCombo;
+class Windows1252Validator;
 
 // Writes a chosen material into the main window's data: kind 0 a solid (Ds), 1 a fluid (Df).
 // Called only with a non-empty name and density.
@@ -74,6 +76,8 @@ private:
         QItemSelectionModel *selection = nullptr;
         int editRow = 0;
         bool locked = false;
+        TextEncoding encoding = TextEncoding::Windows1252; // the file's, kept when it is written
+        QList<Windows1252Validator *> validators;          // of the two edit lines
         // After a first-letter jump: the character typed, until the user types on or moves on.
         QString lookupTyped;
         bool replacingLookup = false;

@@ -3,8 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <algorithm>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -38,6 +41,57 @@ int ByteOf(char16_t c)
             return 0x80 + i;
     }
     return -1;
+}
+
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+
+bool StartsWithMark(const QByteArray &bytes)
+{
+    return bytes.startsWith(kUtf8Mark);
+}
+
+// True when the bytes are valid UTF-8 and hold at least one multi-byte sequence.
+bool IsMultiByteUtf8(const QByteArray &bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const auto *end = p + bytes.size();
+    bool multiByte = false;
+    while (p < end) {
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            ++p;
+            continue;
+        }
+        int length;
+        unsigned char low = 0x80;  // the range of the second byte, which rules out overlong forms,
+        unsigned char high = 0xBF; // surrogates and code points past U+10FFFF
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0;
+            if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90;
+            if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p < length || p[1] < low || p[1] > high)
+            return false;
+        for (int i = 2; i < length; ++i) {
+            if (p[i] < 0x80 || p[i] > 0xBF)
+                return false;
+        }
+        p += length;
+        multiByte = true;
+    }
+    return multiByte;
 }
 
 #ifdef Q_OS_UNIX
@@ -193,6 +247,35 @@ bool FitsWindows1252(const QString &text)
     return ok;
 }
 
+TextEncoding DetectEncoding(const QByteArray &bytes)
+{
+    if (StartsWithMark(bytes))
+        return TextEncoding::Utf8WithMark;
+    return IsMultiByteUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+QString DecodeText(const QByteArray &bytes, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Windows1252)
+        return DecodeWindows1252(bytes);
+    // Our own mark is taken off here; one more at the start is text (U+FEFF), kept.
+    const bool marked = encoding == TextEncoding::Utf8WithMark && StartsWithMark(bytes);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(bytes).sliced(marked ? 3 : 0));
+}
+
+QByteArray EncodeText(const QString &text, TextEncoding encoding, bool *ok)
+{
+    if (encoding == TextEncoding::Windows1252)
+        return EncodeWindows1252(text, ok);
+    QStringEncoder encoder(QStringConverter::Utf8);
+    QByteArray bytes = encoder.encode(text);
+    *ok = !encoder.hasError();
+    if (encoding == TextEncoding::Utf8WithMark)
+        bytes.prepend(kUtf8Mark);
+    return bytes;
+}
+
 QStringList SplitLines(const QString &text)
 {
     QStringList lines;
@@ -214,7 +297,7 @@ QStringList SplitLines(const QString &text)
     return lines;
 }
 
-QByteArray EncodeLines(const QStringList &lines, bool *ok)
+QByteArray EncodeLines(const QStringList &lines, bool *ok, TextEncoding encoding)
 {
     QString text;
     qsizetype size = 0;
@@ -225,7 +308,13 @@ QByteArray EncodeLines(const QStringList &lines, bool *ok)
         text += line;
         text += QLatin1String("\r\n");
     }
-    return EncodeWindows1252(text, ok);
+    if (encoding == TextEncoding::Windows1252)
+        return EncodeWindows1252(text, ok);
+    bool held = false;
+    const QByteArray bytes = EncodeText(text, TextEncoding::Utf8, &held);
+    if (ok)
+        *ok = held;
+    return bytes;
 }
 
 FileRead ReadFileBytes(const QString &path, QByteArray *bytes)
@@ -271,12 +360,16 @@ FileRead ReadFileBytes(const QString &path, QByteArray *bytes)
 #endif
 }
 
-FileRead ReadTextLines(const QString &path, QStringList *lines)
+FileRead ReadTextLines(const QString &path, QStringList *lines, TextEncoding *encoding)
 {
     QByteArray bytes;
     const FileRead read = ReadFileBytes(path, &bytes);
-    if (read == FileRead::Read)
-        *lines = SplitLines(DecodeWindows1252(bytes));
+    if (read != FileRead::Read)
+        return read;
+    const TextEncoding found = encoding ? DetectEncoding(bytes) : TextEncoding::Windows1252;
+    if (encoding)
+        *encoding = found;
+    *lines = SplitLines(DecodeText(bytes, found));
     return read;
 }
 
@@ -339,19 +432,17 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes)
     return true;
 }
 
-bool WriteTextLines(const QString &path, const QStringList &lines)
+bool WriteTextLines(const QString &path, const QStringList &lines, TextEncoding encoding)
 {
     bool ok = false;
-    const QByteArray bytes = EncodeLines(lines, &ok);
+    QByteArray bytes = EncodeLines(lines, &ok, encoding);
+    if (encoding == TextEncoding::Utf8WithMark)
+        bytes.prepend(kUtf8Mark);
     return ok && WriteFileAtomically(path, bytes);
 }
 
 AppendResult AppendTextLines(const QString &path, const QStringList &lines)
 {
-    bool ok = false;
-    const QByteArray bytes = EncodeLines(lines, &ok);
-    if (!ok)
-        return AppendResult::Failed;
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
     if (name.isEmpty())
@@ -361,18 +452,28 @@ AppendResult AppendTextLines(const QString &path, const QStringList &lines)
         return AppendResult::Failed;
     Descriptor file;
     bool created = false;
+    bool readable = true; // to look for the byte-order mark at the start
     // Never waits for a FIFO's reader: with none the open fails, with one it is refused below.
-    file.fd = OpenRetrying(name.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    const int flags = O_APPEND | O_NONBLOCK | O_CLOEXEC;
+    file.fd = OpenRetrying(name.constData(), O_RDWR | flags);
+    if (file.fd < 0 && errno == EACCES) {
+        readable = false;
+        file.fd = OpenRetrying(name.constData(), O_WRONLY | flags);
+    }
     if (file.fd < 0 && errno == ENOENT) {
-        file.fd =
-            OpenRetrying(name.constData(),
-                         O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+        file.fd = OpenRetrying(name.constData(), O_WRONLY | O_CREAT | O_EXCL | flags, 0666);
         created = file.fd >= 0;
     }
     if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
         return AppendResult::Failed;
+    char head[3];
+    const bool marked = !created && readable && ::pread(file.fd, head, 3, 0) == 3 &&
+                        std::memcmp(head, kUtf8Mark, 3) == 0;
+    bool ok = false;
+    const QByteArray bytes =
+        EncodeLines(lines, &ok, marked ? TextEncoding::Utf8 : TextEncoding::Windows1252);
     const off_t oldSize = info.st_size;
-    if (WriteAll(file.fd, bytes.constData(), bytes.size()) && Sync(file.fd))
+    if (ok && WriteAll(file.fd, bytes.constData(), bytes.size()) && Sync(file.fd))
         return AppendResult::Appended;
     // Half an entry must not stay: the file goes back to what it was.
     if (::ftruncate(file.fd, oldSize) != 0)
@@ -385,6 +486,16 @@ AppendResult AppendTextLines(const QString &path, const QStringList &lines)
     if (info.exists() && !info.isFile())
         return AppendResult::Failed;
     const bool created = !info.exists();
+    bool marked = false;
+    if (!created) {
+        QFile peek(path);
+        marked = peek.open(QIODevice::ReadOnly) && peek.read(3) == QByteArray(kUtf8Mark);
+    }
+    bool ok = false;
+    const QByteArray bytes =
+        EncodeLines(lines, &ok, marked ? TextEncoding::Utf8 : TextEncoding::Windows1252);
+    if (!ok)
+        return AppendResult::Failed;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return AppendResult::Failed;

@@ -11,7 +11,10 @@ Windows1252Validator::Windows1252Validator(QObject *parent, std::function<void()
 
 QValidator::State Windows1252Validator::validate(QString &input, int &) const
 {
-    if (Holds(input))
+    bool utf8 = false;
+    if (everyCharacter)
+        EncodeText(input, TextEncoding::Utf8, &utf8);
+    if (everyCharacter ? utf8 && !input.contains(u'\r') && !input.contains(u'\n') : Holds(input))
         return Acceptable;
     if (refused)
         refused();

@@ -16,10 +16,15 @@ public:
 
     State validate(QString &input, int &pos) const override;
 
+    // For a line of a UTF-8 file: every character is taken; line breaks and lone surrogates
+    // (which UTF-8 cannot hold) are still refused.
+    void TakeEveryCharacter(bool every) { everyCharacter = every; }
+
     static bool Holds(const QString &text);
 
 private:
     std::function<void()> refused;
+    bool everyCharacter = false;
 };
 
 } // namespace taluv

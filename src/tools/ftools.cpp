@@ -54,6 +54,9 @@ FTools::FTools(ProgramState &programState, QWidget *parent)
     bool tooMany = false;
     if (LoadTools(state.tools, &tooMany))
         FillList();
+    // A list written in UTF-8 holds every character; only a Windows-1252 one is checked.
+    for (Windows1252Validator *validator : validators)
+        validator->TakeEveryCharacter(state.tools.fileEncoding != TextEncoding::Windows1252);
     if (tooMany)
         DesktopOr(state.desktop)
             .ShowMessage(this,
@@ -106,7 +109,8 @@ void FTools::BuildLayout()
         ed[i] = new QLineEdit(ped);
         ed[i]->setObjectName(QStringLiteral("Ed%1").arg(i));
         ed[i]->setGeometry(TwipsRect(120, kFieldTops[i], 2655, 285));
-        ed[i]->setValidator(new Windows1252Validator(ed[i]));
+        validators[i] = new Windows1252Validator(ed[i]);
+        ed[i]->setValidator(validators[i]);
     }
     for (int i = 0; i < 3; ++i) {
         setTabOrder(ed[i], ed[i + 1]);
@@ -208,7 +212,8 @@ void FTools::Browse()
         DesktopOr(state.desktop)
             .GetOpenFileName(this, Translate(Text::ToolsFile, state.language), ed[2]->text());
     if (!path.isEmpty()) {
-        if (Windows1252Validator::Holds(path)) {
+        if (state.tools.fileEncoding != TextEncoding::Windows1252 ||
+            Windows1252Validator::Holds(path)) {
             const ToolPath split = SplitToolPath(path);
             ed[1]->setText(split.file);
             ed[2]->setText(split.workDir);

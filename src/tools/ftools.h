@@ -16,6 +16,8 @@ class QPushButton;
 
 namespace taluv {
 
+class Windows1252Validator;
+
 // The tools window: edits the program-wide tool list in place, saves it to "Tools.rel" with "Ok"
 // and leaves without saving with "Esc". Modeless; deleted when it closes.
 class FTools final : public QWidget
@@ -55,6 +57,7 @@ private:
     QGroupBox *ped = nullptr;
     std::array<QLabel *, 4> et{};
     std::array<QLineEdit *, 4> ed{};
+    std::array<Windows1252Validator *, 4> validators{};
     QPushButton *btCerc = nullptr;
     QPushButton *okEd = nullptr;
     QPushButton *btEsc = nullptr;

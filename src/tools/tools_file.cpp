@@ -58,7 +58,9 @@ bool LoadTools(ToolList &tools, bool *tooMany)
     if (tooMany)
         *tooMany = false;
     QStringList lines;
-    const FileRead read = ReadTextLines(QString::fromLatin1(kToolsFileName), &lines);
+    tools.fileEncoding = TextEncoding::Windows1252;
+    const FileRead read =
+        ReadTextLines(QString::fromLatin1(kToolsFileName), &lines, &tools.fileEncoding);
     if (read == FileRead::Unreadable)
         tools.fileUnreadable = true;
     if (read != FileRead::Read)
@@ -71,8 +73,8 @@ bool LoadTools(ToolList &tools, bool *tooMany)
 
 bool SaveTools(const ToolList &tools)
 {
-    return !tools.fileUnreadable &&
-           WriteTextLines(QString::fromLatin1(kToolsFileName), ToolsFileLines(tools));
+    return !tools.fileUnreadable && WriteTextLines(QString::fromLatin1(kToolsFileName),
+                                                   ToolsFileLines(tools), tools.fileEncoding);
 }
 
 } // namespace taluv

@@ -119,6 +119,50 @@ private slots:
         QVERIFY(records.isEmpty());
     }
 
+    void tablesOfAnyEditor_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name"); // of the first record
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("UTF-8 of a Linux editor, LF") << QByteArray("Az\xC3\xBA"
+                                                                   "car\n1.59\n")
+                                                     << QString::fromUtf8("Azúcar")
+                                                     << QByteArray("Az\xC3\xBA"
+                                                                   "car\r\n1.59\r\n");
+        QTest::newRow("UTF-8 with its mark, kept") << QByteArray("\xEF\xBB\xBF"
+                                                                 "Agua\r\n1\r\n")
+                                                   << "Agua"
+                                                   << QByteArray("\xEF\xBB\xBF"
+                                                                 "Agua\r\n1\r\n");
+        QTest::newRow("Windows-1252 whose only accents are no UTF-8")
+            << QByteArray("Lat\xF3n\r\n8.5\r\n") << QString::fromUtf8("Latón")
+            << QByteArray("Lat\xF3n\r\n8.5\r\n");
+        QTest::newRow("ASCII stays Windows-1252")
+            << QByteArray("Agua\n1\n") << "Agua" << QByteArray("Agua\r\n1\r\n");
+    }
+
+    void tablesOfAnyEditor()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, saved);
+        QVERIFY(WriteBytes("Solids.txt", bytes));
+        Records records;
+        taluv::TextEncoding encoding = taluv::TextEncoding::Windows1252;
+        QCOMPARE(taluv::LoadDensityTable("Solids.txt", &records, &encoding), DensityLoad::Loaded);
+        QCOMPARE(records.first().name, name);
+        QVERIFY(taluv::SaveDensityTable("Solids.txt", records, encoding));
+        QCOMPARE(ReadBytes("Solids.txt"), saved);
+
+        // Any character in a UTF-8 table; a Windows-1252 one still refuses what it cannot hold.
+        records.append({QString::fromUtf8("Ōsmio ρ"), "22.6"});
+        const bool utf8 = encoding != taluv::TextEncoding::Windows1252;
+        QCOMPARE(taluv::SaveDensityTable("Solids.txt", records, encoding), utf8);
+        QCOMPARE(ReadBytes("Solids.txt"), utf8 ? saved + "\xC5\x8C"
+                                                         "smio \xCF\x81\r\n22.6\r\n"
+                                               : saved);
+    }
+
     void loadWhatCannotBeReadWhole_data()
     {
         QTest::addColumn<QString>("what");

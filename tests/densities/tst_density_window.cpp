@@ -95,6 +95,7 @@ private slots:
     void refusesCharactersOutsideCodePage_data();
     void refusesCharactersOutsideCodePage();
     void refusesPasteOutsideCodePage();
+    void utf8TableTakesEveryCharacter();
 
 private:
     FDens *Open();
@@ -802,6 +803,29 @@ void TestDensityWindow::refusesPasteOutsideCodePage()
     QGuiApplication::clipboard()->setText(QString::fromUtf8("fino"));
     edit->paste();
     QCOMPARE(edit->text(), QString("Oro fino"));
+}
+
+void TestDensityWindow::utf8TableTakesEveryCharacter()
+{
+    QVERIFY(WriteBytes("Solids.txt", "\xEF\xBB\xBF"
+                                     "Az\xC3\xBA"
+                                     "car\r\n1.59\r\n"));
+    QVERIFY(WriteBytes("Fluids.txt", "Agua\r\n1\r\n"));
+    Open();
+    QCOMPARE(Entries("LstMats0"), QStringList{QString::fromUtf8("Azúcar")});
+    Type(Edit("LstMats0"), QString::fromUtf8("Ōsmio"));
+    Type(Edit("LstD0"), QString::fromUtf8("22,6 ρ"));
+    QTest::keyClick(Edit("LstD0"), Qt::Key_Return);
+    // The Windows-1252 table beside it still refuses what it cannot hold.
+    Type(Edit("LstMats1"), QString::fromUtf8("ρ"));
+    QCOMPARE(Edit("LstMats1")->text(), QString());
+    QVERIFY(window->close());
+    QCOMPARE(ReadBytes("Solids.txt"), QByteArray("\xEF\xBB\xBF"
+                                                 "Az\xC3\xBA"
+                                                 "car\r\n1.59\r\n"
+                                                 "\xC5\x8C"
+                                                 "smio\r\n22,6 \xCF\x81\r\n"));
+    QCOMPARE(ReadBytes("Fluids.txt"), QByteArray("Agua\r\n1\r\n"));
 }
 
 QTEST_MAIN(TestDensityWindow)

@@ -62,6 +62,10 @@ private slots:
     void writeIntoReadOnlyFolderKeepsOldFile();
     void appendTextLines();
     void failedAppend();
+    void detectEncoding_data();
+    void detectEncoding();
+    void writeInEachEncoding();
+    void appendInUtf8OnlyAfterTheMark();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -419,6 +423,89 @@ void TextFileTest::failedAppend()
     QCOMPARE(AppendTextLines(QStringLiteral("Missing/File.txt"), {QStringLiteral("x")}),
              AppendResult::Failed);
     QVERIFY(!QFile::exists(QStringLiteral("Missing")));
+}
+
+void TextFileTest::detectEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QString>("text");
+    const int cp = int(TextEncoding::Windows1252);
+    const int utf8 = int(TextEncoding::Utf8);
+    const int mark = int(TextEncoding::Utf8WithMark);
+    QTest::newRow("ASCII is Windows-1252") << QByteArray("Agua\r\n") << cp << "Agua\r\n";
+    QTest::newRow("empty") << QByteArray() << cp << "";
+    QTest::newRow("UTF-8 of a Linux editor") << QByteArray("Az\xC3\xBA"
+                                                           "car\n")
+                                             << utf8 << QString::fromUtf8("Azúcar\n");
+    QTest::newRow("four-byte sequence")
+        << QByteArray("\xF0\x9F\xA5\x87") << utf8 << QString::fromUtf8("🥇");
+    QTest::newRow("mark, then ASCII") << QByteArray("\xEF\xBB\xBF"
+                                                    "Agua")
+                                      << mark << "Agua";
+    QTest::newRow("a second mark is text") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                         "a")
+                                           << mark << QString(QChar(0xFEFF)) + u'a';
+    QTest::newRow("mark alone") << QByteArray("\xEF\xBB\xBF") << mark << "";
+    QTest::newRow("Windows-1252 whose bytes are no UTF-8")
+        << QByteArray("Lat\xF3n\r\nAz\xFA"
+                      "car")
+        << cp << QString::fromUtf8("Latón\r\nAzúcar");
+    QTest::newRow("one good sequence, one bad byte")
+        << QByteArray("\xC3\xBA \xFA") << cp << QString::fromUtf8("Ãº ú");
+    QTest::newRow("overlong form") << QByteArray("\xC0\xAF") << cp << QString::fromUtf8("À¯");
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << cp << QString::fromUtf8("í\u00A0€");
+    QTest::newRow("past U+10FFFF")
+        << QByteArray("\xF4\x90\x80\x80") << cp << QString::fromUtf8("ô\u0090€€");
+    QTest::newRow("cut off at the end") << QByteArray("ab\xC3") << cp << QString::fromUtf8("abÃ");
+}
+
+void TextFileTest::detectEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, encoding);
+    QFETCH(QString, text);
+    QCOMPARE(int(DetectEncoding(bytes)), encoding);
+    QCOMPARE(DecodeText(bytes, DetectEncoding(bytes)), text);
+}
+
+void TextFileTest::writeInEachEncoding()
+{
+    const QStringList lines{QString::fromUtf8("Azúcar"), QString::fromUtf8("ρ 1.59")};
+    QVERIFY(WriteTextLines("a.txt", lines, TextEncoding::Utf8));
+    QCOMPARE(Bytes("a.txt"), QByteArray("Az\xC3\xBA"
+                                        "car\r\n\xCF\x81 1.59\r\n"));
+    QVERIFY(WriteTextLines("b.txt", lines, TextEncoding::Utf8WithMark));
+    QCOMPARE(Bytes("b.txt"), QByteArray("\xEF\xBB\xBF"
+                                        "Az\xC3\xBA"
+                                        "car\r\n\xCF\x81 1.59\r\n"));
+    QVERIFY(!WriteTextLines("c.txt", lines)); // no rho in Windows-1252
+    QVERIFY(!WriteTextLines("d.txt", {QString(QChar(0xD800))}, TextEncoding::Utf8));
+    QStringList read;
+    TextEncoding encoding = TextEncoding::Windows1252;
+    QCOMPARE(ReadTextLines("b.txt", &read, &encoding), FileRead::Read);
+    QCOMPARE(read, lines);
+    QCOMPARE(encoding, TextEncoding::Utf8WithMark);
+}
+
+void TextFileTest::appendInUtf8OnlyAfterTheMark()
+{
+    // A file that starts with the mark takes UTF-8, every character included.
+    Put("marked", "\xEF\xBB\xBFTema\r\n");
+    QCOMPARE(AppendTextLines("marked", {QString::fromUtf8("g/cm³ → ρ")}), AppendResult::Appended);
+    QCOMPARE(Bytes("marked"),
+             QByteArray("\xEF\xBB\xBFTema\r\ng/cm\xC2\xB3 \xE2\x86\x92 \xCF\x81\r\n"));
+    // UTF-8 without the mark, and a new file, stay single-byte.
+    Put("unmarked", "Az\xC3\xBA"
+                    "car\r\n");
+    QCOMPARE(AppendTextLines("unmarked", {QString::fromUtf8("g/cm³")}), AppendResult::Appended);
+    QCOMPARE(Bytes("unmarked"), QByteArray("Az\xC3\xBA"
+                                           "car\r\ng/cm\xB3\r\n"));
+    QCOMPARE(AppendTextLines("unmarked", {QString::fromUtf8("→")}), AppendResult::Failed);
+    QCOMPARE(Bytes("unmarked"), QByteArray("Az\xC3\xBA"
+                                           "car\r\ng/cm\xB3\r\n"));
+    QCOMPARE(AppendTextLines("new", {QString::fromUtf8("→")}), AppendResult::Failed);
+    QVERIFY(!QFile::exists("new"));
 }
 
 QTEST_GUILESS_MAIN(TextFileTest)

@@ -124,6 +124,7 @@ private slots:
     void twoSavesGiveEightLines();
     void saveKeepsExistingText();
     void saveWritesSingleBytes();
+    void markedFileTakesUtf8();
     void saveFailures_data();
     void saveFailures();
     void plainFileNames_data();
@@ -377,6 +378,23 @@ void ProblemsLogicTest::saveWritesSingleBytes()
         QByteArray("\r\nCalcular la gravedad aparente para un s\xF3lido de densidad 2.70 g/cm\xB3"
                    " sumergido en un fluido de densidad 1.00 g/cm\xB3\r\n\r\n"
                    "R: g' = g\xB7(Ds-Df)/Ds = 6.18 m/s\xB2\r\n"));
+}
+
+void ProblemsLogicTest::markedFileTakesUtf8()
+{
+    // Only a problem file that starts with the UTF-8 mark is appended to in UTF-8.
+    QVERIFY(WriteBytes(u"marked"_s, "\xEF\xBB\xBF"
+                                    "Tema\r\n"));
+    QCOMPARE(SaveProblem({u"Enunciado \u2192"_s, u"1.00 g/cm³"_s}, u"marked"_s),
+             AppendResult::Appended);
+    QCOMPARE(ReadBytes(u"marked"_s), QByteArray("\xEF\xBB\xBF"
+                                                "Tema\r\n\r\nEnunciado \xE2\x86\x92\r\n\r\n"
+                                                "R: 1.00 g/cm\xC2\xB3\r\n"));
+    QVERIFY(WriteBytes(u"plain"_s, "Az\xC3\xBA"
+                                   "car\r\n"));
+    QCOMPARE(SaveProblem({u"Enunciado"_s, u"1.00 g/cm³"_s}, u"plain"_s), AppendResult::Appended);
+    QCOMPARE(ReadBytes(u"plain"_s), QByteArray("Az\xC3\xBA"
+                                               "car\r\n\r\nEnunciado\r\n\r\nR: 1.00 g/cm\xB3\r\n"));
 }
 
 void ProblemsLogicTest::saveFailures_data()

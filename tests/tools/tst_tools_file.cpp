@@ -161,6 +161,43 @@ private slots:
         QCOMPARE(ReadBytes("Tools.rel"), NumberedTools(2));
     }
 
+    void writtenBackInItsOwnEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("UTF-8") << QByteArray("Caf\xC3\xA9\nc.exe\n\n\n\n")
+                               << QString::fromUtf8("Café") << true;
+        QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF"
+                                                           "Caf\xC3\xA9\r\nc.exe\r\n\r\n\r\n\r\n")
+                                             << QString::fromUtf8("Café") << true;
+        QTest::newRow("Windows-1252 whose accent is no UTF-8")
+            << QByteArray("Caf\xE9\r\nc.exe\r\n\r\n\r\n\r\n") << QString::fromUtf8("Café") << false;
+    }
+    void writtenBackInItsOwnEncoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, title);
+        QFETCH(bool, utf8);
+        QVERIFY(WriteBytes("Tools.rel", bytes));
+        ToolList tools;
+        QVERIFY(LoadTools(tools));
+        QCOMPARE(tools.entries[1].Title, title);
+        QVERIFY(SaveTools(tools));
+        QByteArray expected = bytes;
+        expected.replace("\r\n", "\n").replace("\n", "\r\n");
+        QCOMPARE(ReadBytes("Tools.rel"), expected);
+
+        // A tool no Windows-1252 file could hold is written only to a UTF-8 list.
+        tools.entries[1].Params = QString::fromUtf8("Ω");
+        QCOMPARE(SaveTools(tools), utf8);
+        if (utf8)
+            QCOMPARE(ReadBytes("Tools.rel"),
+                     expected.replace("\r\n\r\n\r\n\r\n", "\r\n\r\n\xCE\xA9\r\n\r\n"));
+        else
+            QCOMPARE(ReadBytes("Tools.rel"), expected);
+    }
+
     void missingFileEmptiesTheList()
     {
         ToolList tools = MakeTools(NumberedFields(3));

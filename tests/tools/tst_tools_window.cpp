@@ -488,6 +488,27 @@ private slots:
         tools->close();
     }
 
+    void fieldsOfAUtf8ListTakeEveryCharacter()
+    {
+        QVERIFY(WriteBytes("Tools.rel", "\xEF\xBB\xBF"
+                                        "Caf\xC3\xA9\r\nc\r\n\r\n\r\n\r\n"));
+        QPointer<FTools> tools = OpenToolsEditor(nullptr, state);
+        QCOMPARE(ListTitles(tools), QStringList{QString::fromUtf8("Café")});
+        // Typed as a keyboard would, so the field's validator sees every character.
+        for (const QChar c : QString::fromUtf8("Ωmega")) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(Ed(tools, 0), &press);
+        }
+        QTest::keyClicks(Ed(tools, 1), "o");
+        QCOMPARE(Ed(tools, 0)->text(), QString::fromUtf8("Ωmega"));
+        Click(tools, "OkEd");
+        Click(tools, "BtOk");
+        QCOMPARE(ReadBytes("Tools.rel"), QByteArray("\xEF\xBB\xBF"
+                                                    "Caf\xC3\xA9\r\nc\r\n\r\n\r\n"
+                                                    "\xCE\xA9"
+                                                    "mega\r\no\r\n\r\n\r\n\r\n"));
+    }
+
     void browse_data()
     {
         QTest::addColumn<QString>("picked"); // empty: cancelled

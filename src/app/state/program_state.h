@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/state/language.h"
+#include "platform/text_file.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,8 @@ struct ToolList
     // Set for the rest of the run once "Tools.rel" was there but could not be read whole: a file
     // not read is never written over.
     bool fileUnreadable = false;
+    // The character set "Tools.rel" was read in, and is written back in.
+    TextEncoding fileEncoding = TextEncoding::Windows1252;
 };
 
 // The program-wide state, owned by main() and handed to the windows that read or change it.
