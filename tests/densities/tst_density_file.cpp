@@ -192,6 +192,18 @@ private slots:
         QVERIFY(records.isEmpty());
     }
 
+    void saveThroughALinkKeepsTheLink()
+    {
+        // As desktop programs do: the link stays a link, the file it names is what changes.
+        QVERIFY(QDir().mkdir("tables"));
+        QVERIFY(WriteBytes("tables/mine.txt", "Oro\r\n19.3\r\n"));
+        QVERIFY(QFile::link("tables/mine.txt", "Solids.txt"));
+        QVERIFY(taluv::SaveDensityTable("Solids.txt", {{"Plata", "10.5"}}));
+        QVERIFY(QFileInfo("Solids.txt").isSymLink());
+        QCOMPARE(ReadBytes("tables/mine.txt"), QByteArray("Plata\r\n10.5\r\n"));
+        QCOMPARE(QDir("tables").entryList(QDir::Files), QStringList{"mine.txt"});
+    }
+
     void saveRefusesWhatTheCodePageCannotHold()
     {
         QVERIFY(WriteBytes("Solids.txt", "Acero\r\n7.86\r\n"));
