@@ -1,5 +1,6 @@
 // Any study and any value texts: the composed exercise is appended whole or not at all. When every
-// character fits Windows-1252 the file grows by exactly one entry (empty line, statement, empty
+// character fits the file's encoding (Windows-1252, or UTF-8 for a file that starts with the UTF-8
+// mark) the file grows by exactly one entry (empty line, statement, empty
 // line, "R: " and the solution, each ended by CR LF) whose bytes read back as the texts; otherwise
 // the save is refused and the file keeps its bytes. A cancelled choice leaves the problem alone.
 #include "platform/text_file.h"
@@ -78,9 +79,11 @@ struct Input
     }
 };
 
-bool Fits(const QString &text, QByteArray *bytes)
+bool Fits(const QString &text, bool utf8, QByteArray *bytes)
 {
-    QStringEncoder encoder("windows-1252", QStringConverter::Flag::Stateless);
+    QStringEncoder encoder =
+        utf8 ? QStringEncoder(QStringConverter::Utf8)
+             : QStringEncoder("windows-1252", QStringConverter::Flag::Stateless);
     *bytes = encoder.encode(text);
     return !encoder.hasError();
 }
@@ -119,10 +122,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         Check(file.write(old) == old.size());
     }
+    const bool utf8 = old.startsWith("\xEF\xBB\xBF");
     QByteArray statement;
     QByteArray solution;
-    const bool fits = Fits(problem.Statement, &statement) &&
-                      Fits(QStringLiteral("R: ") + problem.Solution, &solution);
+    const bool fits = Fits(problem.Statement, utf8, &statement) &&
+                      Fits(QStringLiteral("R: ") + problem.Solution, utf8, &solution);
     const AppendResult saved = SaveProblem(problem, path);
     QFile file(path);
     Check(file.open(QIODevice::ReadOnly));
@@ -134,6 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     Check(saved == AppendResult::Appended);
     Check(now == old + "\r\n" + statement + "\r\n\r\n" + solution + "\r\n");
-    Check(DecodeWindows1252(statement) == problem.Statement);
+    Check(DecodeText(statement, utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252) ==
+          problem.Statement);
     return 0;
 }
