@@ -1,4 +1,5 @@
 #include "app/caption_frame.h"
+#include "windows/accessibility.h"
 #include "windows/look.h"
 
 #include <QPainter>
@@ -13,6 +14,7 @@ CaptionFrame::CaptionFrame(const QString &caption, const QColor &background,
 {
     FillBackground(this, background);
     setAccessibleName(caption.trimmed());
+    SetAccessibleRole(this, QAccessible::Grouping);
 }
 
 void CaptionFrame::paintEvent(QPaintEvent *)

@@ -1,7 +1,7 @@
 #include "app/sketch_widget.h"
 
 #include "app/force_arrow.h"
-#include "app/picture_button.h"
+#include "app/picture_view.h"
 #include "app/state/constants.h"
 #include "immersion/sketch_geometry.h"
 #include "windows/geometry.h"
@@ -71,10 +71,9 @@ SketchWidget::SketchWidget(QWidget *parent)
     suro->setCursor(Qt::SizeVerCursor);
     suro->installEventFilter(this);
 
-    auto *icon = new PictureButton(QStringLiteral(":/app/imwl.svg"), this);
+    auto *icon = new PictureView(QStringLiteral(":/app/imwl.svg"), this);
     icon->setObjectName(QStringLiteral("ImWL"));
     icon->setGeometry(TwipsRect(1160, static_cast<int>(sketch::kForceIconDrawnTop), 480, 480));
-    icon->setFocusPolicy(Qt::NoFocus);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     icon->setAccessibleName(QStringLiteral("Empuje E y peso W"));
     imWL = icon;
