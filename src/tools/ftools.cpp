@@ -122,6 +122,9 @@ void FTools::BuildLayout()
     okEd = MakeButton("OkEd", QStringLiteral("<-"), TwipsRect(120, 2445, 510, 255), ped);
     connect(ed[3], &QLineEdit::returnPressed, okEd,
             [this] { okEd->setFocus(Qt::OtherFocusReason); });
+    // Tab reads the frame as it stands: "···" sits between the title and the file.
+    setTabOrder(ed[0], btCerc);
+    setTabOrder(btCerc, ed[1]);
     connect(btCerc, &QPushButton::clicked, this, &FTools::Browse);
     connect(okEd, &QPushButton::clicked, this, &FTools::StoreTool);
 
