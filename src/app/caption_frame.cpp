@@ -13,8 +13,8 @@ CaptionFrame::CaptionFrame(const QString &caption, const QColor &background,
     , captionColor(captionColor)
 {
     FillBackground(this, background);
-    setAccessibleName(caption.trimmed());
     SetAccessibleRole(this, QAccessible::Grouping);
+    setAccessibleName(caption.trimmed());
 }
 
 void CaptionFrame::paintEvent(QPaintEvent *)

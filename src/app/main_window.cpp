@@ -196,9 +196,9 @@ Form1::Form1(ProgramState &state, QWidget *parent)
     // The tab chain follows the reading order: the data, then "reset" and the die, the sketch and
     // its buttons, the results, the foot. The keyboard starts in the mass.
     QWidget *previous = nullptr;
-    for (const char *name : {"IdM", "IdDs", "IdV", "IdDl", "OkDades", "BtRst", "Dau", "Esquema",
-                             "Up", "para", "Dwn", "IdIm", "IdW", "IdEx", "IdWa", "IdVs", "Idpc",
-                             "Idg", "Surt", "BtDens", "BtTeo"}) {
+    for (const char *name : {"IdM",     "IdDs", "IdV",  "IdDl", "OkDades", "BtRst",  "Dau",
+                             "Esquema", "Up",   "para", "Dwn",  "IdIm",    "IdW",    "IdEx",
+                             "IdWa",    "IdVs", "Idpc", "Idg",  "Surt",    "BtDens", "BtTeo"}) {
         QWidget *next = backgroundArea->findChild<QWidget *>(QLatin1String(name));
         if (previous)
             setTabOrder(previous, next);

@@ -4,6 +4,7 @@
 #include "app/picture_view.h"
 #include "app/state/constants.h"
 #include "immersion/sketch_geometry.h"
+#include "windows/accessibility.h"
 #include "windows/geometry.h"
 #include "windows/look.h"
 
@@ -57,6 +58,8 @@ SketchWidget::SketchWidget(QWidget *parent)
     setGeometry(TwipsRect(600, 1200, 2775, 2055));
     FillBackground(this, kSketchBackground);
     setFocusPolicy(Qt::StrongFocus);
+    // A drawing the keys steer, not a button: a canvas to screen readers.
+    SetAccessibleRole(this, QAccessible::Canvas);
     setAccessibleName(QStringLiteral("Esquema: sólido en el fluido"));
 
     const int surface = static_cast<int>(sketch::kSurfaceLevel);

@@ -134,8 +134,8 @@ protected:
         const auto *view = qobject_cast<QListView *>(list);
         const QModelIndex first =
             model->index(0, view ? view->modelColumn() : 0, list->rootIndex());
-        selection->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect |
-                                              QItemSelectionModel::Rows);
+        selection->setCurrentIndex(first,
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         list->scrollTo(first);
         return true;
     }
@@ -163,11 +163,13 @@ void SetAccessibleRole(QWidget *widget, QAccessible::Role role)
 
 void PressOnReturn(QAbstractButton *button)
 {
+    UseProgramAccessibility();
     new ReturnPress(button);
 }
 
 void SelectOnlyByTheUser(QAbstractItemView *list)
 {
+    UseProgramAccessibility();
     list->setItemDelegate(new SelectedLineDelegate(list));
     new FirstArrowSelectsFirstLine(list);
 }

@@ -18,7 +18,8 @@ void UseProgramAccessibility();
 
 // The role screen readers hear for the widget instead of the toolkit's own: a window that is no
 // QDialog reports Window or Dialog (named by its caption), a frame of controls Grouping, a
-// picture Graphic.
+// picture Graphic. Set it first, before the accessible name or anything else a screen reader is
+// told of: the toolkit keeps the interface it made then.
 void SetAccessibleRole(QWidget *widget, QAccessible::Role role);
 
 // Return and Enter press the button while it has the focus, as Space does.

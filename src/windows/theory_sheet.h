@@ -73,8 +73,8 @@ private:
     void LayOut();
     // Put starts a block with the text; Join adds the text to the block begun last.
     qreal Put(qreal x, qreal baseline, const QString &text, const QFont &font, const QColor &color);
-    qreal Join(qreal x, qreal baseline, const QString &text, const QFont &font,
-               const QColor &color, SheetPiece piece = SheetPiece::Text);
+    qreal Join(qreal x, qreal baseline, const QString &text, const QFont &font, const QColor &color,
+               SheetPiece piece = SheetPiece::Text);
     qreal PutBoxed(qreal x, qreal baseline, const QString &text, const QFont &font,
                    const QColor &color, const QColor &border, const QColor &fill = QColor());
     qreal PutSubscripted(qreal x, qreal baseline, const QString &text, const QFont &font,

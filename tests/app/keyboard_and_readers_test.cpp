@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -62,8 +63,8 @@ QString ChainName(const QWidget *w)
         return QStringLiteral("(none)");
     if (!w->objectName().isEmpty())
         return w->objectName();
-    const QString kind = qobject_cast<const QLineEdit *>(w) ? QStringLiteral(" edit")
-                                                            : QStringLiteral(" list");
+    const QString kind =
+        qobject_cast<const QLineEdit *>(w) ? QStringLiteral(" edit") : QStringLiteral(" list");
     return w->parentWidget() ? w->parentWidget()->objectName() + kind : kind;
 }
 
@@ -244,11 +245,16 @@ void KeyboardAndReadersTest::everyControlIsNamedOnceInItsPanel_data()
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("names"); // some of the names screen readers must hear
-    QTest::newRow("main window")
-        << "Form1" << QAccessible::Window << "TALUV: Inmersión de un sólido en un fluido"
-        << QStringList{"Masa (g) del sólido", "Aceptar datos y calcular", "reset",
-                       "Generar datos del sólido", "Esquema: sólido en el fluido", "% inmersión",
-                       "Descender (= aumento Ds)", "Salir"};
+    QTest::newRow("main window") << "Form1" << QAccessible::Window
+                                 << "TALUV: Inmersión de un sólido en un fluido"
+                                 << QStringList{"Masa (g) del sólido",
+                                                "Aceptar datos y calcular",
+                                                "reset",
+                                                "Generar datos del sólido",
+                                                "Esquema: sólido en el fluido",
+                                                "% inmersión",
+                                                "Descender (= aumento Ds)",
+                                                "Salir"};
     QTest::newRow("density window")
         << "FDens" << QAccessible::Window << "Densidades de sólidos y fluídos"
         << QStringList{"Material",
@@ -259,10 +265,10 @@ void KeyboardAndReadersTest::everyControlIsNamedOnceInItsPanel_data()
                        "Nuevo registro",
                        "Incorporar registro ( también pulsando Return)",
                        "Salir"};
-    QTest::newRow("tools window")
-        << "FTools" << QAccessible::Window << "Edición utilidades"
-        << QStringList{"Utilidades", "Título", "Fichero", "Directorio de trabajo", "Parámetros",
-                       "<-", "Ok", "Esc"};
+    QTest::newRow("tools window") << "FTools" << QAccessible::Window << "Edición utilidades"
+                                  << QStringList{
+                                         "Utilidades", "Título", "Fichero", "Directorio de trabajo",
+                                         "Parámetros", "<-",     "Ok",      "Esc"};
     QTest::newRow("theory sheet") << "FTeo" << QAccessible::Window << "Teoría y fórmulas"
                                   << QStringList{};
     QTest::newRow("About window") << "Fabout" << QAccessible::Dialog << "Sobre TALUV V1.0"
@@ -287,6 +293,12 @@ void KeyboardAndReadersTest::everyControlIsNamedOnceInItsPanel()
     QVERIFY(QTest::qWaitForWindowExposed(opened));
     QAccessibleInterface *root = Heard(opened);
     QCOMPARE(root->role(), role);
+    // The frames of controls are panels.
+    for (QObject *frame : opened->findChildren<QGroupBox *>())
+        QCOMPARE(Heard(frame)->role(), QAccessible::Grouping);
+    for (const char *frame : {"PDades", "Frame1"})
+        if (QObject *found = opened->findChild<QObject *>(QLatin1String(frame)))
+            QCOMPARE(Heard(found)->role(), QAccessible::Grouping);
     QCOMPARE(root->text(QAccessible::Name).trimmed(), caption);
 
     QList<Control> controls;
@@ -312,16 +324,30 @@ void KeyboardAndReadersTest::pictureButtonsAreButtons_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Up") << "Form1" << "Up" << "Ascender (= disminución Ds)";
-    QTest::newRow("Dwn") << "Form1" << "Dwn" << "Descender (= aumento Ds)";
-    QTest::newRow("Dau") << "Form1" << "Dau" << "Generar datos del sólido";
-    QTest::newRow("Surt") << "Form1" << "Surt" << "Salir";
-    QTest::newRow("transfer") << "FDens" << "BtVes0"
+    QTest::newRow("Up") << "Form1"
+                        << "Up"
+                        << "Ascender (= disminución Ds)";
+    QTest::newRow("Dwn") << "Form1"
+                         << "Dwn"
+                         << "Descender (= aumento Ds)";
+    QTest::newRow("Dau") << "Form1"
+                         << "Dau"
+                         << "Generar datos del sólido";
+    QTest::newRow("Surt") << "Form1"
+                          << "Surt"
+                          << "Salir";
+    QTest::newRow("transfer") << "FDens"
+                              << "BtVes0"
                               << "Transferir datos  (también con dbl click en el elemento)";
-    QTest::newRow("sort") << "FDens" << "BtOrd1" << "Ordenar a -> z";
-    QTest::newRow("incorporate") << "FDens" << "BtOk0"
+    QTest::newRow("sort") << "FDens"
+                          << "BtOrd1"
+                          << "Ordenar a -> z";
+    QTest::newRow("incorporate") << "FDens"
+                                 << "BtOk0"
                                  << "Incorporar registro ( también pulsando Return)";
-    QTest::newRow("exit of the densities") << "FDens" << "BtSurt" << "Salir";
+    QTest::newRow("exit of the densities") << "FDens"
+                                           << "BtSurt"
+                                           << "Salir";
 }
 
 void KeyboardAndReadersTest::pictureButtonsAreButtons()
@@ -339,6 +365,7 @@ void KeyboardAndReadersTest::pictureButtonsAreButtons()
         QAccessibleActionInterface::pressAction()));
 
     // The picture of the submerged volume is only a picture.
+    QCOMPARE(Heard(Find<QWidget>(form.get(), "Esquema"))->role(), QAccessible::Canvas);
     QAccessibleInterface *imVs = Heard(Find<QWidget>(form.get(), "ImVs"));
     QCOMPARE(imVs->role(), QAccessible::Graphic);
     QVERIFY(!imVs->actionInterface() || !imVs->actionInterface()->actionNames().contains(
@@ -362,6 +389,10 @@ void KeyboardAndReadersTest::labelsSayTheTextTheyShow()
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(NameOf(Find<QLabel>(form.get(), "EtKe")), QStringLiteral("INMERSIÓN  PARCIAL"));
+    // No label's name is set: Qt tells the reader of each new text (an event the offscreen
+    // platform does not send; scripts/atspi_walk.sh hears it).
+    for (const char *label : {"EtC", "EtKe", "EtEW", "IdMat0", "IdMat1", "EtDscr"})
+        QVERIFY2(Find<QLabel>(form.get(), label)->accessibleName().isEmpty(), label);
     for (const char *label : {"EtC", "EtKe", "EtEW", "IdMat1"}) {
         const QString shown = TextOf(form.get(), label).trimmed();
         QVERIFY2(!shown.isEmpty(), label);
@@ -444,28 +475,32 @@ void KeyboardAndReadersTest::tabChains_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QStringList>("chain");
-    QTest::newRow("main window")
-        << "Form1" << "IdM"
-        << QStringList{"IdM",  "IdDs", "IdV",  "IdDl", "OkDades", "BtRst",  "Dau",
-                       "Esquema", "Up", "para", "Dwn", "IdIm", "IdW", "IdEx",
-                       "Surt", "BtDens", "BtTeo"};
+    QTest::newRow("main window") << "Form1"
+                                 << "IdM"
+                                 << QStringList{"IdM",    "IdDs", "IdV",     "IdDl", "OkDades",
+                                                "BtRst",  "Dau",  "Esquema", "Up",   "para",
+                                                "Dwn",    "IdIm", "IdW",     "IdEx", "Surt",
+                                                "BtDens", "BtTeo"};
     // "-" is left out while no record is selected: it is disabled.
     QTest::newRow("density window")
-        << "FDens" << "LstMats0 edit"
+        << "FDens"
+        << "LstMats0 edit"
         << QStringList{"LstMats0 edit", "LstMats0 list", "LstD0 edit", "LstD0 list",
                        "BtVes0",        "BtOrd0",        "BtNou0",     "BtOk0",
                        "LstMats1 edit", "LstMats1 list", "LstD1 edit", "LstD1 list",
                        "BtVes1",        "BtOrd1",        "BtNou1",     "BtOk1",
                        "BtSurt"};
-    QTest::newRow("tools window")
-        << "FTools" << "Lst"
-        << QStringList{"Lst", "BtNou", "BtBrr", "Ed0",  "BtCerc", "Ed1",
-                       "Ed2", "Ed3",   "OkEd",  "BtEsc", "BtOk"};
-    QTest::newRow("About window") << "Fabout" << "BtOk" << QStringList{"BtOk"};
-    QTest::newRow("option chooser") << "FTria" << "LstOps"
-                                    << QStringList{"LstOps", "BtEsc", "BtOk"};
-    QTest::newRow("problems window") << "FPrbls open" << "LstPrbls"
-                                     << QStringList{"LstPrbls", "IdF", "OkF", "BtEsc"};
+    QTest::newRow("tools window") << "FTools"
+                                  << "Lst"
+                                  << QStringList{"Lst", "BtNou", "BtBrr", "Ed0",   "BtCerc", "Ed1",
+                                                 "Ed2", "Ed3",   "OkEd",  "BtEsc", "BtOk"};
+    QTest::newRow("About window") << "Fabout"
+                                  << "BtOk" << QStringList{"BtOk"};
+    QTest::newRow("option chooser") << "FTria"
+                                    << "LstOps" << QStringList{"LstOps", "BtEsc", "BtOk"};
+    QTest::newRow("problems window")
+        << "FPrbls open"
+        << "LstPrbls" << QStringList{"LstPrbls", "IdF", "OkF", "BtEsc"};
 }
 
 void KeyboardAndReadersTest::tabChains()
@@ -505,10 +540,14 @@ void KeyboardAndReadersTest::firstArrowSelectsTheFirstLine_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("list");
-    QTest::newRow("density window") << "FDens" << "LstD0 list";
-    QTest::newRow("tools window") << "FTools" << "Lst";
-    QTest::newRow("option chooser") << "FTria" << "LstOps";
-    QTest::newRow("problems window") << "FPrbls open" << "LstPrbls";
+    QTest::newRow("density window") << "FDens"
+                                    << "LstD0 list";
+    QTest::newRow("tools window") << "FTools"
+                                  << "Lst";
+    QTest::newRow("option chooser") << "FTria"
+                                    << "LstOps";
+    QTest::newRow("problems window") << "FPrbls open"
+                                     << "LstPrbls";
 }
 
 void KeyboardAndReadersTest::firstArrowSelectsTheFirstLine()
@@ -568,11 +607,16 @@ void KeyboardAndReadersTest::returnPressesTheFocusedButton_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("button");
-    QTest::newRow("tools window, <- stores the tool") << "FTools" << "OkEd";
-    QTest::newRow("main window, ok") << "Form1" << "OkDades";
-    QTest::newRow("main window, picture of the die") << "Form1" << "Dau";
-    QTest::newRow("density window, +") << "FDens" << "BtNou0";
-    QTest::newRow("About window, OK") << "Fabout" << "BtOk";
+    QTest::newRow("tools window, <- stores the tool") << "FTools"
+                                                      << "OkEd";
+    QTest::newRow("main window, ok") << "Form1"
+                                     << "OkDades";
+    QTest::newRow("main window, picture of the die") << "Form1"
+                                                     << "Dau";
+    QTest::newRow("density window, +") << "FDens"
+                                       << "BtNou0";
+    QTest::newRow("About window, OK") << "Fabout"
+                                      << "BtOk";
 }
 
 void KeyboardAndReadersTest::returnPressesTheFocusedButton()

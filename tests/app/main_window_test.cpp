@@ -214,10 +214,9 @@ void MainWindowTest::fileMenuCaptionsAreSpanish()
                              "OpHlp", "OpDens", "OpTeo", "OpSobre"})
         captions << Find<QAction>(form.get(), name)->text();
     // Each with the access key of its first letter, the blanks kept.
-    QCOMPARE(captions,
-             (QStringList{"&Archivo", "&Guardar problema", "&Abrir...", "&Salir", "&Utilidades ",
-                          "&Edición utilidades  ", "&Info  ", "&Info  ", "&Densidades  ",
-                          "&Teoría y fórmulas  ", "&Sobre ..."}));
+    QCOMPARE(captions, (QStringList{"&Archivo", "&Guardar problema", "&Abrir...", "&Salir",
+                                    "&Utilidades ", "&Edición utilidades  ", "&Info  ", "&Info  ",
+                                    "&Densidades  ", "&Teoría y fórmulas  ", "&Sobre ..."}));
     QVERIFY(Find<QAction>(form.get(), "sp")->isSeparator());
     QVERIFY(Find<QAction>(form.get(), "sept")->isSeparator());
     // The menus come in the order File, Tools, Info.
@@ -621,9 +620,9 @@ void MainWindowTest::descriptionLine()
     // Screen readers get the same text: a control's name, or a label's description (its name is
     // the value it shows).
     const QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(control);
-    QCOMPARE(heard->text(qobject_cast<QLabel *>(control) ? QAccessible::Description
-                                                          : QAccessible::Name),
-             text);
+    QCOMPARE(
+        heard->text(qobject_cast<QLabel *>(control) ? QAccessible::Description : QAccessible::Name),
+        text);
 }
 
 void MainWindowTest::backgroundEmptiesTheDescription_data()

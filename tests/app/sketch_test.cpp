@@ -299,8 +299,8 @@ void SketchTest::sketchFollowsTheDataInTheTabOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(order, (QStringList{"IdM", "IdDs", "IdV", "IdDl", "OkDades", "BtRst", "Dau",
-                                 "Esquema"}));
+    QCOMPARE(order,
+             (QStringList{"IdM", "IdDs", "IdV", "IdDl", "OkDades", "BtRst", "Dau", "Esquema"}));
     // The keys then steer the solid.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(w.Top(), 610.0);
