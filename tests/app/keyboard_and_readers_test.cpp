@@ -561,13 +561,17 @@ void KeyboardAndReadersTest::firstArrowSelectsTheFirstLine()
             view = v;
     QVERIFY(view);
     QVERIFY(Activate(opened));
-    const QRect firstLine = view->visualRect(view->model()->index(0, 0, view->rootIndex()));
-    const QImage before = view->viewport()->grab(firstLine).toImage();
+    opened->setAttribute(Qt::WA_KeyboardFocusChange); // as after a Tab: focus frames are drawn
     view->setFocus(Qt::TabFocusReason);
-    // The focus made a line current; it is not selected and does not look selected.
+    // The focus made a line current; it is not selected and looks as it does without the focus.
     QVERIFY(view->currentIndex().isValid());
     QVERIFY(!view->selectionModel()->hasSelection());
-    QCOMPARE(view->viewport()->grab(firstLine).toImage(), before);
+    const QRect current = view->visualRect(view->currentIndex());
+    const QImage focused = view->viewport()->grab(current).toImage();
+    QTest::keyClick(view, Qt::Key_Tab);
+    QVERIFY(!view->hasFocus());
+    QCOMPARE(view->viewport()->grab(current).toImage(), focused);
+    view->setFocus(Qt::TabFocusReason);
     QTest::keyClick(view, Qt::Key_Down);
     QCOMPARE(view->selectionModel()->selectedRows().size(), 1);
     QCOMPARE(view->selectionModel()->selectedRows().first().row(), 0);
