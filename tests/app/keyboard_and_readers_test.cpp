@@ -20,14 +20,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QListWidget>
 #include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
