@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing (through sudo when not root); nothing when all
-# are there. Usage: scripts/setup.sh [run|test|bench]
+# are there. Usage: scripts/setup.sh [run|test|bench|a11y]
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev
               qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra libicu-dev)
 test_packages=(clang libclang-rt-14-dev desktop-file-utils appstream poppler-utils dpkg-dev locales)
 bench_packages=(libbenchmark-dev xvfb xauth x11-utils imagemagick python3)
+# scripts/atspi_walk.sh: the program under a private X server, read through the screen readers' bus.
+a11y_packages=(xvfb xauth dbus-daemon at-spi2-core python3-pyatspi python3-gi)
 
 wanted=("${run_packages[@]}")
 case "${1:-run}" in
     test) wanted+=("${test_packages[@]}") ;;
     bench) wanted+=("${test_packages[@]}" "${bench_packages[@]}") ;;
+    a11y) wanted+=("${a11y_packages[@]}") ;;
 esac
 
 missing=()

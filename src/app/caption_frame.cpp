@@ -1,4 +1,5 @@
 #include "app/caption_frame.h"
+#include "windows/accessibility.h"
 #include "windows/look.h"
 
 #include <QPainter>
@@ -12,6 +13,7 @@ CaptionFrame::CaptionFrame(const QString &caption, const QColor &background,
     , captionColor(captionColor)
 {
     FillBackground(this, background);
+    SetAccessibleRole(this, QAccessible::Grouping);
     setAccessibleName(caption.trimmed());
 }
 

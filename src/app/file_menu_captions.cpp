@@ -4,6 +4,23 @@
 #include <QWidget>
 
 namespace taluv {
+namespace {
+
+// The caption with an access key on its first letter; an "&" of the text itself stays a
+// character, and the blanks stay where they are.
+QString WithAccessKey(QString caption)
+{
+    caption.replace(u'&', QStringLiteral("&&"));
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i].isLetterOrNumber()) {
+            caption.insert(i, u'&');
+            break;
+        }
+    }
+    return caption;
+}
+
+} // namespace
 
 void SetFileMenuCaptions(QWidget &mainWindow, Language language)
 {
@@ -17,7 +34,7 @@ void SetFileMenuCaptions(QWidget &mainWindow, Language language)
                  {"OpSurt", Text::FileExit}};
     for (const auto &item : items) {
         if (auto *action = mainWindow.findChild<QAction *>(QLatin1String(item.name)))
-            action->setText(Translate(item.text, language));
+            action->setText(WithAccessKey(Translate(item.text, language)));
     }
 }
 

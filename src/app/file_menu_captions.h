@@ -7,7 +7,7 @@ class QWidget;
 namespace taluv {
 
 // Sets the captions of the File menu (OpFtx, OpGrd, OpObr, OpSurt: actions below the window)
-// from the row of the given language.
+// from the row of the given language, each with the access key of its first letter ("&Archivo").
 void SetFileMenuCaptions(QWidget &mainWindow, Language language);
 
 } // namespace taluv

@@ -3,6 +3,7 @@
 #include "app/caption_frame.h"
 #include "app/file_menu_captions.h"
 #include "app/picture_button.h"
+#include "app/picture_view.h"
 #include "app/sketch_widget.h"
 #include "app/vector_picture.h"
 #include "immersion/data_entry.h"
@@ -14,6 +15,7 @@
 #include "tools/run_tool.h"
 #include "tools/tools_menu.h"
 #include "windows/about_window.h"
+#include "windows/accessibility.h"
 #include "windows/geometry.h"
 #include "windows/look.h"
 
@@ -81,7 +83,7 @@ QWidget *VerticalLine(QWidget *parent, const char *name, int x, int y1, int y2, 
     return Block(parent, name, QRect(Twips(x), Twips(y1), 1, Twips(y2 - y1) + 1), color);
 }
 
-// A label sized to its text, at a place in twips.
+// A label sized to its text, at a place in twips. Screen readers hear the text it shows.
 QLabel *Label(QWidget *parent, const char *name, const QString &text, int left, int top,
               const QColor &color = Qt::black, bool bold = false)
 {
@@ -91,7 +93,6 @@ QLabel *Label(QWidget *parent, const char *name, const QString &text, int left, 
     SetColour(label, QPalette::WindowText, color);
     label->move(Twips(left), Twips(top));
     label->adjustSize();
-    label->setAccessibleName(text.trimmed());
     return label;
 }
 
@@ -114,6 +115,7 @@ QPushButton *Button(QWidget *parent, const char *name, const QString &caption, c
     button->setObjectName(QLatin1String(name));
     button->setGeometry(pixels);
     button->setAccessibleName(caption.trimmed());
+    PressOnReturn(button);
     return button;
 }
 
@@ -158,6 +160,7 @@ Form1::Form1(ProgramState &state, QWidget *parent)
     , problemCommands(state, this)
 {
     setObjectName(QStringLiteral("Form1"));
+    UseProgramAccessibility();
     setWindowTitle(QStringLiteral("TALUV: Inmersión de un sólido en un fluido  "));
     setWindowIcon(IconForSvg(QStringLiteral(":/app/taluv.svg")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -189,6 +192,19 @@ Form1::Form1(ProgramState &state, QWidget *parent)
     BuildDataFrame(backgroundArea);
     BuildResultsFrame(backgroundArea);
     BuildFoot(backgroundArea);
+
+    // The tab chain follows the reading order: the data, then "reset" and the die, the sketch and
+    // its buttons, the results, the foot. The keyboard starts in the mass.
+    QWidget *previous = nullptr;
+    for (const char *name : {"IdM",     "IdDs", "IdV",  "IdDl", "OkDades", "BtRst",  "Dau",
+                             "Esquema", "Up",   "para", "Dwn",  "IdIm",    "IdW",    "IdEx",
+                             "IdWa",    "IdVs", "Idpc", "Idg",  "Surt",    "BtDens", "BtTeo"}) {
+        QWidget *next = backgroundArea->findChild<QWidget *>(QLatin1String(name));
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+    idM->setFocus();
 
     crono = new QTimer(this);
     crono->setObjectName(QStringLiteral("Crono"));
@@ -222,22 +238,23 @@ Form1::Form1(ProgramState &state, QWidget *parent)
 
 void Form1::BuildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("Archivo  "));
+    // Every caption carries an access key on its first letter; start-up sets the File menu's.
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&Archivo  "));
     file->setObjectName(QStringLiteral("FileMenu"));
     file->menuAction()->setObjectName(QStringLiteral("OpFtx"));
-    opGrd = file->addAction(QStringLiteral("Guardar Problema  "), this, &Form1::OnOpGrd);
+    opGrd = file->addAction(QStringLiteral("&Guardar Problema  "), this, &Form1::OnOpGrd);
     opGrd->setObjectName(QStringLiteral("OpGrd"));
     opGrd->setEnabled(false);
-    file->addAction(QStringLiteral("Abrir...  "), this, &Form1::OnOpObr)
+    file->addAction(QStringLiteral("&Abrir...  "), this, &Form1::OnOpObr)
         ->setObjectName(QStringLiteral("OpObr"));
     file->addSeparator()->setObjectName(QStringLiteral("sp"));
-    file->addAction(QStringLiteral("Salir  "), this, &Form1::OnOpSurt)
+    file->addAction(QStringLiteral("&Salir  "), this, &Form1::OnOpSurt)
         ->setObjectName(QStringLiteral("OpSurt"));
 
     toolsMenu = menuBar()->addMenu(QStringLiteral("&Utilidades "));
     toolsMenu->setObjectName(QStringLiteral("ToolsMenu"));
     toolsMenu->menuAction()->setObjectName(QStringLiteral("Tools"));
-    toolsMenu->addAction(QStringLiteral("Edición utilidades  "), this, &Form1::OnOpEdTools)
+    toolsMenu->addAction(QStringLiteral("&Edición utilidades  "), this, &Form1::OnOpEdTools)
         ->setObjectName(QStringLiteral("OpEdTools"));
     toolsMenu->addSeparator()->setObjectName(QStringLiteral("sept"));
     for (int k = 1; k <= MaxTools; ++k) {
@@ -248,16 +265,16 @@ void Form1::BuildMenus()
         toolItems[static_cast<size_t>(k - 1)] = item;
     }
 
-    QMenu *info = menuBar()->addMenu(QStringLiteral("Info  "));
+    QMenu *info = menuBar()->addMenu(QStringLiteral("&Info  "));
     info->setObjectName(QStringLiteral("InfoMenu"));
     info->menuAction()->setObjectName(QStringLiteral("opInf"));
-    info->addAction(QStringLiteral("Info  "), this, &Form1::OnOpHlp)
+    info->addAction(QStringLiteral("&Info  "), this, &Form1::OnOpHlp)
         ->setObjectName(QStringLiteral("OpHlp"));
-    info->addAction(QStringLiteral("Densidades  "), this, &Form1::OnOpDens)
+    info->addAction(QStringLiteral("&Densidades  "), this, &Form1::OnOpDens)
         ->setObjectName(QStringLiteral("OpDens"));
-    info->addAction(QStringLiteral("Teoría y fórmulas  "), this, &Form1::OnOpTeo)
+    info->addAction(QStringLiteral("&Teoría y fórmulas  "), this, &Form1::OnOpTeo)
         ->setObjectName(QStringLiteral("OpTeo"));
-    info->addAction(QStringLiteral("Sobre ..."), this, &Form1::OnOpSobre)
+    info->addAction(QStringLiteral("&Sobre ..."), this, &Form1::OnOpSobre)
         ->setObjectName(QStringLiteral("OpSobre"));
 }
 
@@ -337,8 +354,8 @@ void Form1::BuildDataFrame(QWidget *central)
     Describe(idDs, QStringLiteral("Densidad (g/cm³) del sólido"));
     Describe(idV, QStringLiteral("Volumen (cm³) de sólido"));
     Describe(idDl, QStringLiteral("Densidad (g/cm³) del fluido"));
-    idMat[0]->setAccessibleName(QStringLiteral("Material del sólido"));
-    idMat[1]->setAccessibleName(QStringLiteral("Material del fluido"));
+    idMat[0]->setAccessibleDescription(QStringLiteral("Material del sólido"));
+    idMat[1]->setAccessibleDescription(QStringLiteral("Material del fluido"));
 
     // A material name stays only as long as the density that came with it.
     connect(idDs, &QLineEdit::textChanged, this, [this] {
@@ -352,12 +369,6 @@ void Form1::BuildDataFrame(QWidget *central)
     connect(idM, &QLineEdit::returnPressed, this, [this] { OnEnterIn(int(SolidField::Mass)); });
     connect(idDs, &QLineEdit::returnPressed, this, [this] { OnEnterIn(int(SolidField::Density)); });
     connect(idV, &QLineEdit::returnPressed, this, [this] { OnEnterIn(int(SolidField::Volume)); });
-
-    setTabOrder(idM, idDs);
-    setTabOrder(idDs, idV);
-    setTabOrder(idV, idDl);
-    setTabOrder(idDl, okDades);
-    setTabOrder(okDades, esquema);
 }
 
 void Form1::BuildResultsFrame(QWidget *central)
@@ -399,14 +410,14 @@ void Form1::BuildResultsFrame(QWidget *central)
     etKe->setGeometry(TwipsRect(4440, 720, 2220, 240));
     etKe->setAlignment(Qt::AlignCenter);
     FillBackground(etKe, QColor(0xE0, 0xE0, 0xE0));
-    etKe->setAccessibleName(QStringLiteral("Inmersión"));
+    etKe->setAccessibleDescription(QStringLiteral("Inmersión"));
     etEW = Label(f, "EtEW", QStringLiteral("L ? W "), 5400, 360, navy, true);
-    etEW->setAccessibleName(QStringLiteral("Relación de fuerzas"));
+    etEW->setAccessibleDescription(QStringLiteral("Relación de fuerzas"));
 
-    imVs = Picture(f, "ImVs", QStringLiteral(":/app/imvs.svg"), TwipsRect(600, 1240, 690, 600));
     // A picture to look at: nothing to click, and the pointer over it keeps the description line.
-    imVs->setFocusPolicy(Qt::NoFocus);
-    imVs->unsetCursor();
+    imVs = new PictureView(QStringLiteral(":/app/imvs.svg"), f);
+    imVs->setObjectName(QStringLiteral("ImVs"));
+    imVs->setGeometry(TwipsRect(600, 1240, 690, 600));
     imVs->setAccessibleName(QStringLiteral("Volumen sumergido"));
     etVs = Label(f, "EtVs", QStringLiteral("Vs =                      =           %  "), 1680, 1470,
                  navy, true);
@@ -452,7 +463,7 @@ void Form1::BuildFoot(QWidget *central)
     etDscr->setObjectName(QStringLiteral("EtDscr"));
     etDscr->setGeometry(TwipsRect(720, 6160, 4335, 260));
     FillBackground(etDscr, QColor(0xDC, 0xDC, 0xFF));
-    etDscr->setAccessibleName(QStringLiteral("Descripción"));
+    etDscr->setAccessibleDescription(QStringLiteral("Descripción"));
 
     auto *btDens =
         Button(central, "BtDens", QStringLiteral("Densidades"), TwipsRect(5160, 6150, 975, 270));
@@ -468,7 +479,11 @@ void Form1::Describe(QWidget *control, const QString &text)
 {
     descriptions.insert(control, text);
     control->installEventFilter(this);
-    control->setAccessibleName(text);
+    // A label is named by the value it shows; what it is goes into its description.
+    if (qobject_cast<QLabel *>(control))
+        control->setAccessibleDescription(text);
+    else
+        control->setAccessibleName(text);
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)

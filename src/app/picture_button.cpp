@@ -1,7 +1,6 @@
 #include "app/picture_button.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -9,7 +8,7 @@
 namespace taluv {
 
 PictureButton::PictureButton(const QString &svgPath, QWidget *parent)
-    : QWidget(parent)
+    : QAbstractButton(parent)
     , picture(VectorPicture::ForSvg(svgPath))
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -29,29 +28,13 @@ void PictureButton::paintEvent(QPaintEvent *)
 
 void PictureButton::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        emit clicked();
-        break;
-    default:
-        QWidget::keyPressEvent(event);
+    // Space is the button's own; Return and Enter press it too.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        click();
+        return;
     }
-}
-
-void PictureButton::mousePressEvent(QMouseEvent *event)
-{
-    pressed = event->button() == Qt::LeftButton;
-}
-
-void PictureButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed = false;
-    if (click)
-        emit clicked();
+    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace taluv

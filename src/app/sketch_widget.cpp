@@ -1,9 +1,10 @@
 #include "app/sketch_widget.h"
 
 #include "app/force_arrow.h"
-#include "app/picture_button.h"
+#include "app/picture_view.h"
 #include "app/state/constants.h"
 #include "immersion/sketch_geometry.h"
+#include "windows/accessibility.h"
 #include "windows/geometry.h"
 #include "windows/look.h"
 
@@ -57,6 +58,8 @@ SketchWidget::SketchWidget(QWidget *parent)
     setGeometry(TwipsRect(600, 1200, 2775, 2055));
     FillBackground(this, kSketchBackground);
     setFocusPolicy(Qt::StrongFocus);
+    // A drawing the keys steer, not a button: a canvas to screen readers.
+    SetAccessibleRole(this, QAccessible::Canvas);
     setAccessibleName(QStringLiteral("Esquema: sólido en el fluido"));
 
     const int surface = static_cast<int>(sketch::kSurfaceLevel);
@@ -71,10 +74,9 @@ SketchWidget::SketchWidget(QWidget *parent)
     suro->setCursor(Qt::SizeVerCursor);
     suro->installEventFilter(this);
 
-    auto *icon = new PictureButton(QStringLiteral(":/app/imwl.svg"), this);
+    auto *icon = new PictureView(QStringLiteral(":/app/imwl.svg"), this);
     icon->setObjectName(QStringLiteral("ImWL"));
     icon->setGeometry(TwipsRect(1160, static_cast<int>(sketch::kForceIconDrawnTop), 480, 480));
-    icon->setFocusPolicy(Qt::NoFocus);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     icon->setAccessibleName(QStringLiteral("Empuje E y peso W"));
     imWL = icon;

@@ -6,6 +6,7 @@
 #include "densities/simple_combo.h"
 #include "platform/desktop.h"
 #include "platform/windows1252_validator.h"
+#include "windows/accessibility.h"
 #include "windows/geometry.h"
 #include "windows/look.h"
 
@@ -73,6 +74,8 @@ FDens::FDens(Desktop &desktop, TransferDensityFn transfer, QWidget *parent)
     , transfer(std::move(transfer))
 {
     setObjectName(QStringLiteral("FDens"));
+    // A window to screen readers, not a QDialog: Esc and Return belong to the lists here.
+    SetAccessibleRole(this, QAccessible::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8("Densidades de sólidos y fluídos"));
     setWindowIcon(QIcon(QStringLiteral(":/densities/fdens.svg")));
@@ -93,6 +96,14 @@ FDens::FDens(Desktop &desktop, TransferDensityFn transfer, QWidget *parent)
     hoverTexts.insert(btSurt, QStringLiteral(" Salir"));
     btSurt->installEventFilter(this);
     connect(btSurt, &QToolButton::clicked, this, &QWidget::close);
+
+    // Each button is named by its status text, and Return presses it as Space does.
+    for (auto at = hoverTexts.cbegin(); at != hoverTexts.cend(); ++at) {
+        if (auto *button = qobject_cast<QAbstractButton *>(at.key())) {
+            button->setAccessibleName(at.value().trimmed());
+            PressOnReturn(button);
+        }
+    }
 
     etDscr = new QLabel(this);
     etDscr->setObjectName(QStringLiteral("EtDscr"));
@@ -151,9 +162,15 @@ void FDens::BuildPanel(int k)
     p.densities->setObjectName(QStringLiteral("LstD") + index);
     p.densities->setGeometry(TwipsRect(1920, 360, 735, 1695));
 
+    const QString names = k == 0 ? QStringLiteral("Material") : QString::fromUtf8("Fluído");
+    const QString densities = QString::fromUtf8("Densidad (g/cm³)");
     int column = 0;
     for (SimpleCombo *combo : {p.names, p.densities}) {
         QListView *list = combo->ListView();
+        for (QWidget *part : {static_cast<QWidget *>(combo), static_cast<QWidget *>(list),
+                              static_cast<QWidget *>(combo->LineEdit())})
+            part->setAccessibleName(combo == p.names ? names : densities);
+        SelectOnlyByTheUser(list);
         list->setModel(p.model);
         list->setModelColumn(column++);
         list->setSelectionModel(p.selection);
@@ -173,11 +190,12 @@ void FDens::BuildPanel(int k)
     }
     nameParts.insert(p.names->LineEdit(), k);
     nameParts.insert(p.names->ListView(), k);
-    // Arrow keys in a list move the selection: that selects the record as a click does.
-    connect(p.selection, &QItemSelectionModel::currentRowChanged, this,
-            [this, k](const QModelIndex &current) {
-                if (!updating && current.isValid())
-                    SelectRecord(k, current.row());
+    // A click, a typed letter or an arrow key in a list selects the record; the line the list
+    // makes current when it takes the focus selects nothing.
+    connect(p.selection, &QItemSelectionModel::selectionChanged, this,
+            [this, k](const QItemSelection &selected) {
+                if (!updating && !selected.isEmpty())
+                    SelectRecord(k, selected.indexes().first().row());
             });
     connect(p.names->LineEdit(), &QLineEdit::textEdited, this,
             [this, k](const QString &text) { NameEdited(k, text); });
@@ -198,8 +216,6 @@ void FDens::BuildPanel(int k)
     p.btOk = PictureButton(p.frame, QStringLiteral("BtOk") + index,
                            QStringLiteral(":/densities/incorporate.svg"));
     p.btOk->setGeometry(TwipsRect(2280, 2160, 375, 240));
-    for (QPushButton *b : {p.btBrr, p.btNou})
-        b->setFocusPolicy(Qt::NoFocus);
 
     hoverTexts.insert(p.btBrr, QStringLiteral(" Eliminar registro"));
     hoverTexts.insert(p.btNou, QStringLiteral(" Nuevo registro"));
@@ -424,6 +440,11 @@ bool FDens::eventFilter(QObject *watched, QEvent *event)
         }
         if (key == Qt::Key_Escape) {
             NewRecord(found.value());
+            return true;
+        }
+        // Delete in a list (not in its edit line) erases the selected record, as "-" does.
+        if (key == Qt::Key_Delete && qobject_cast<QListView *>(watched) && p.editRow != 0) {
+            Erase(found.value());
             return true;
         }
         break;

@@ -1,5 +1,6 @@
 #include "problems/option_chooser.h"
 
+#include "windows/accessibility.h"
 #include "windows/geometry.h"
 #include "windows/look.h"
 
@@ -35,6 +36,9 @@ FTria::FTria(QWidget *parent)
     listFont.setPointSizeF(8.25);
     lstOps->setFont(listFont);
     lstOps->setSelectionMode(QAbstractItemView::SingleSelection);
+    SelectOnlyByTheUser(lstOps);
+    // Spanish in every language, as the exercises are.
+    lstOps->setAccessibleName(QStringLiteral("Opciones"));
 
     auto *btEsc = new QPushButton(QStringLiteral("Esc"), this);
     btEsc->setObjectName(QStringLiteral("BtEsc"));

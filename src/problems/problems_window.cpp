@@ -2,6 +2,7 @@
 
 #include "platform/desktop.h"
 #include "problems/problem_file.h"
+#include "windows/accessibility.h"
 #include "windows/geometry.h"
 #include "windows/look.h"
 
@@ -48,9 +49,13 @@ FPrbls::FPrbls(ProgramState &state, QWidget *parent)
     lstPrbls->setObjectName(QStringLiteral("LstPrbls"));
     lstPrbls->setGeometry(TwipsRect(120, 120, 2295, 1590));
     SetColour(lstPrbls, QPalette::Base, QColor(0xFF, 0xFF, 0xE0));
+    SelectOnlyByTheUser(lstPrbls);
+    // Spanish in every language.
+    lstPrbls->setAccessibleName(QStringLiteral("Ficheros de problemas"));
 
     idF->setObjectName(QStringLiteral("IdF"));
     idF->setGeometry(TwipsRect(120, 1800, 2295, 285));
+    idF->setAccessibleName(QStringLiteral("Nombre del fichero"));
 
     auto *okF = new QPushButton(QStringLiteral("OK"), this);
     okF->setObjectName(QStringLiteral("OkF"));
@@ -64,7 +69,13 @@ FPrbls::FPrbls(ProgramState &state, QWidget *parent)
     setTabOrder(idF, okF);
     setTabOrder(okF, btEsc);
 
+    // A file chosen by a click or by the keys goes into the name field.
     connect(lstPrbls, &QListWidget::itemClicked, this, &FPrbls::PickFile);
+    connect(lstPrbls, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> chosen = lstPrbls->selectedItems();
+        if (!chosen.isEmpty())
+            PickFile(chosen.first());
+    });
     connect(lstPrbls, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         PickFile(item);
         Confirm();

@@ -7,6 +7,7 @@
 #include "tools/tool_list_edit.h"
 #include "tools/tools_file.h"
 #include "tools/tools_menu.h"
+#include "windows/accessibility.h"
 #include "windows/geometry.h"
 #include "windows/look.h"
 
@@ -29,6 +30,7 @@ QPushButton *MakeButton(const char *name, const QString &caption, const QRect &p
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
+    PressOnReturn(button);
     return button;
 }
 
@@ -41,6 +43,8 @@ FTools::FTools(ProgramState &programState, QWidget *parent)
     , state(programState)
 {
     setObjectName(QStringLiteral("FTools"));
+    // A window to screen readers, not a QDialog: Return moves between the fields here.
+    SetAccessibleRole(this, QAccessible::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     BuildLayout();
 
@@ -81,6 +85,7 @@ void FTools::BuildLayout()
     lst = new QListWidget(this);
     lst->setObjectName(QStringLiteral("Lst"));
     lst->setGeometry(TwipsRect(135, 300, 2145, 2370));
+    SelectOnlyByTheUser(lst);
     // A title counts as chosen when it is selected: the list also makes its first row current,
     // unselected, when it takes the focus, and that must not put a tool into the fields.
     connect(lst, &QListWidget::itemSelectionChanged, this, [this] {
@@ -121,6 +126,9 @@ void FTools::BuildLayout()
     okEd = MakeButton("OkEd", QStringLiteral("<-"), TwipsRect(120, 2445, 510, 255), ped);
     connect(ed[3], &QLineEdit::returnPressed, okEd,
             [this] { okEd->setFocus(Qt::OtherFocusReason); });
+    // Tab reads the frame as it stands: "···" sits between the title and the file.
+    setTabOrder(ed[0], btCerc);
+    setTabOrder(btCerc, ed[1]);
     connect(btCerc, &QPushButton::clicked, this, &FTools::Browse);
     connect(okEd, &QPushButton::clicked, this, &FTools::StoreTool);
 
@@ -135,11 +143,14 @@ void FTools::SetCaptions()
     const Language language = state.language;
     setWindowTitle(Translate(Text::ToolsCaption, language));
     etTools->setText(Translate(Text::ToolsList, language));
+    lst->setAccessibleName(etTools->text());
     ped->setTitle(Translate(Text::ToolsFrame, language));
     const Text labels[4] = {Text::ToolsTitle, Text::ToolsFile, Text::ToolsWorkDir,
                             Text::ToolsParams};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         et[i]->setText(Translate(labels[i], language));
+        ed[i]->setAccessibleName(et[i]->text());
+    }
 }
 
 void FTools::SetToolsMenuOwner(QWidget *owner)

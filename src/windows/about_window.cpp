@@ -1,12 +1,14 @@
 #include "windows/about_window.h"
 
 #include "app/state/program_state.h"
+#include "windows/accessibility.h"
 #include "windows/geometry.h"
 #include "windows/look.h"
 
 #include <QFileInfo>
 #include <QFrame>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -73,6 +75,7 @@ Fabout::Fabout(QWidget *parent)
     : QWidget(parent, Qt::Dialog)
 {
     setObjectName(QStringLiteral("Fabout"));
+    SetAccessibleRole(this, QAccessible::Dialog);
     setWindowTitle(QStringLiteral("About...."));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -122,6 +125,19 @@ Fabout::Fabout(QWidget *parent)
     connect(btOk, &QPushButton::clicked, this, &QWidget::close);
 
     PlaceNames();
+}
+
+void Fabout::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        btOk->click();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void Fabout::Fill(Language language, const QString &description, const QString &path,

@@ -42,6 +42,10 @@ public:
     // The picture path kept for the run of this window.
     const QString &PicturePath() const { return picturePath; }
 
+protected:
+    // Return and Esc answer "OK".
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void PlaceNames();
 

@@ -1,9 +1,12 @@
 #include "windows/theory_sheet.h"
 
+#include "windows/accessibility.h"
 #include "windows/geometry.h"
 #include "windows/look.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -79,12 +82,187 @@ void PaintArrow(QPainter &p, QPointF from, QPointF to, const QColor &color)
     p.fillPath(head, color);
 }
 
+// How a text is said: "·", and a point between a term and a letter, are "por"; "/" is "entre";
+// runs of blanks are one.
+QString Said(const SheetText &piece)
+{
+    const QString text = piece.spoken.isEmpty() ? piece.text : piece.spoken;
+    QString said;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool product = c == u'.' && i > 0 && i + 1 < text.size() &&
+                             (text[i - 1] == u')' || text[i - 1].isLetter()) &&
+                             text[i + 1].isLetter();
+        if (c == u'·' || product)
+            said += QStringLiteral(" por ");
+        else if (c == u'/')
+            said += QStringLiteral(" entre ");
+        else
+            said += c;
+    }
+    return said.simplified();
+}
+
+// A term written beside a fraction multiplies it; beside an operator it does not.
+bool EndsInOperator(const QString &said)
+{
+    for (const char *op : {"=", "+", "-", "(", ">", "<", "por", "entre"})
+        if (said.endsWith(QLatin1String(op)))
+            return true;
+    return said.isEmpty();
+}
+
+bool StartsWithOperator(const QString &said)
+{
+    for (const char *op : {"=", "+", "-", ")", ">", "<", ":", ","})
+        if (said.startsWith(QLatin1String(op)))
+            return true;
+    return said.isEmpty();
+}
+
+// A block said on one line: "E máx", "Vs = V por Ds entre Df", "% inmersión = Ds entre Df por
+// 100".
+QString SayBlock(const std::vector<SheetText> &texts)
+{
+    QString said;
+    bool afterFraction = false;
+    for (const SheetText &piece : texts) {
+        const QString words = Said(piece);
+        QString joint = QStringLiteral(" ");
+        switch (piece.piece) {
+        case SheetPiece::Subscript:
+            break;
+        case SheetPiece::Numerator:
+            if (!EndsInOperator(said))
+                joint = QStringLiteral(" por ");
+            break;
+        case SheetPiece::Denominator:
+            joint = QStringLiteral(" entre ");
+            break;
+        case SheetPiece::Text:
+            if (afterFraction && !StartsWithOperator(words))
+                joint = QStringLiteral(" por ");
+            break;
+        }
+        said += said.isEmpty() ? words : joint + words;
+        afterFraction = piece.piece == SheetPiece::Denominator;
+    }
+    return said.simplified();
+}
+
+// A block of the sheet to screen readers: a static text, said as its formula reads.
+class BlockInterface : public QAccessibleInterface
+{
+public:
+    BlockInterface(FTeo *sheet, size_t index)
+        : sheet(sheet)
+        , index(index)
+    {}
+
+    bool isValid() const override { return sheet && index < sheet->Blocks().size(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return sheet ? sheet->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return sheet ? QAccessible::queryAccessibleInterface(sheet.data()) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && isValid() ? sheet->Blocks()[index].said : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect place = sheet->Blocks()[index].place.toAlignedRect();
+        return QRect(sheet->mapToGlobal(place.topLeft()), place.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.invisible = !sheet || !sheet->isVisible();
+        return state;
+    }
+
+private:
+    QPointer<FTeo> sheet;
+    size_t index;
+};
+
+// The sheet to screen readers: a window named by its caption, whose children are its blocks.
+class SheetInterface : public QAccessibleWidget
+{
+public:
+    explicit SheetInterface(FTeo *sheet)
+        : QAccessibleWidget(sheet, QAccessible::Window)
+    {
+        for (size_t i = 0; i < sheet->Blocks().size(); ++i)
+            ids.push_back(QAccessible::registerAccessibleInterface(new BlockInterface(sheet, i)));
+    }
+    ~SheetInterface() override
+    {
+        for (const QAccessible::Id id : ids)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return QAccessibleWidget::text(t).trimmed();
+    }
+    int childCount() const override { return static_cast<int>(ids.size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index >= 0 && index < childCount()
+                   ? QAccessible::accessibleInterface(ids[static_cast<size_t>(index)])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessible::accessibleInterface(ids[static_cast<size_t>(i)]) == child)
+                return i;
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i) {
+            QAccessibleInterface *block = child(i);
+            if (block->rect().contains(x, y))
+                return block;
+        }
+        return nullptr;
+    }
+
+private:
+    std::vector<QAccessible::Id> ids;
+};
+
+QAccessibleInterface *SheetInterfaceFor(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("taluv::FTeo"))
+        return new SheetInterface(static_cast<FTeo *>(object));
+    return nullptr;
+}
+
+const QString kMax = QStringLiteral("max");
+const QString kMaxSaid = QString::fromUtf8("máx");
+
 } // namespace
 
 FTeo::FTeo(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FTeo"));
+    UseProgramAccessibility();
+    static const bool sheetInterface = (QAccessible::installFactory(SheetInterfaceFor), true);
+    Q_UNUSED(sheetInterface);
     setWindowTitle(QString::fromUtf8("   Teoría y fórmulas"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -95,15 +273,35 @@ FTeo::FTeo(QWidget *parent)
     // The sheet opens where its layout places it, beside the main window, and is not centred.
     move(Twips(5640), Twips(2655));
     LayOut();
+    for (SheetBlock &block : blocks) {
+        block.said = SayBlock(block.texts);
+        for (const SheetText &text : block.texts)
+            block.place = block.place.united(text.box);
+    }
+}
+
+std::vector<SheetText> FTeo::Texts() const
+{
+    std::vector<SheetText> texts;
+    for (const SheetBlock &block : blocks)
+        texts.insert(texts.end(), block.texts.begin(), block.texts.end());
+    return texts;
 }
 
 qreal FTeo::Put(qreal x, qreal baseline, const QString &text, const QFont &font,
                 const QColor &color)
 {
+    blocks.emplace_back();
+    return Join(x, baseline, text, font, color);
+}
+
+qreal FTeo::Join(qreal x, qreal baseline, const QString &text, const QFont &font,
+                 const QColor &color, SheetPiece piece)
+{
     const QFontMetricsF metrics(font);
     const QRectF box(x, baseline - metrics.ascent(), metrics.horizontalAdvance(text),
                      metrics.height());
-    texts.push_back({text, box, font, color});
+    blocks.back().texts.push_back({text, box, font, color, piece, QString()});
     return box.right();
 }
 
@@ -111,7 +309,7 @@ qreal FTeo::PutBoxed(qreal x, qreal baseline, const QString &text, const QFont &
                      const QColor &color, const QColor &border, const QColor &fill)
 {
     const qreal right = Put(x + kPad, baseline, text, font, color);
-    const QRectF inner = texts.back().box;
+    const QRectF inner = blocks.back().texts.back().box;
     frames.push_back({inner.adjusted(-kPad, -1, kPad, 1), border, fill});
     return right + kPad;
 }
@@ -121,8 +319,11 @@ qreal FTeo::PutSubscripted(qreal x, qreal baseline, const QString &text, const Q
 {
     const qreal right = Put(x, baseline, text, font, color);
     const QFont narrow = SheetFont(kSmall, false, false, QStringLiteral("Arial Narrow"));
-    return Put(right + 1, baseline + QFontMetricsF(narrow).ascent() * 0.35, subscript, narrow,
-               color);
+    const qreal end = Join(right + 1, baseline + QFontMetricsF(narrow).ascent() * 0.35, subscript,
+                           narrow, color, SheetPiece::Subscript);
+    if (subscript == kMax)
+        blocks.back().texts.back().spoken = kMaxSaid;
+    return end;
 }
 
 qreal FTeo::PutFraction(qreal x, qreal middle, const QString &over, const QString &under,
@@ -131,10 +332,10 @@ qreal FTeo::PutFraction(qreal x, qreal middle, const QString &over, const QStrin
     const QFontMetricsF metrics(font);
     const qreal width = std::max(metrics.horizontalAdvance(over), metrics.horizontalAdvance(under));
     const qreal barWidth = width + 4;
-    Put(x + (barWidth - metrics.horizontalAdvance(over)) / 2, middle - metrics.descent() - 1.5,
-        over, font, color);
-    Put(x + (barWidth - metrics.horizontalAdvance(under)) / 2, middle + metrics.ascent() + 0.5,
-        under, font, color);
+    Join(x + (barWidth - metrics.horizontalAdvance(over)) / 2, middle - metrics.descent() - 1.5,
+         over, font, color, SheetPiece::Numerator);
+    Join(x + (barWidth - metrics.horizontalAdvance(under)) / 2, middle + metrics.ascent() + 0.5,
+         under, font, color, SheetPiece::Denominator);
     fractionBars.emplace_back(x, middle, x + barWidth, middle);
     return x + barWidth;
 }
@@ -307,10 +508,12 @@ void FTeo::LayOut()
         frames.push_back({QRectF(start, boxTop, x - start, boxBottom - boxTop), Qt::black, {}});
         x += 3 * kGap;
         x = Put(x, baseline, QStringLiteral("% inmersion ="), symbols, kNavy) + kGap;
+        // Written without its accent; said with it, or a reader stresses the wrong syllable.
+        blocks.back().texts.back().spoken = QString::fromUtf8("% inmersión =");
         start = x;
         x = PutFraction(x + kPad, middle, QStringLiteral("Ds"), QStringLiteral("Df"), symbols,
                         kNavy);
-        x = Put(x + 2, baseline, QStringLiteral("100"), symbols, kNavy) + kPad;
+        x = Join(x + 2, baseline, QStringLiteral("100"), symbols, kNavy) + kPad;
         frames.push_back({QRectF(start, boxTop, x - start, boxBottom - boxTop), Qt::black, {}});
     }
 }
@@ -357,11 +560,21 @@ void FTeo::paintEvent(QPaintEvent *)
     for (const QLineF &bar : fractionBars)
         p.drawLine(bar);
 
-    for (const SheetText &text : texts) {
-        p.setFont(text.font);
-        p.setPen(text.color);
-        p.drawText(text.box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text.text);
+    for (const SheetBlock &block : blocks) {
+        for (const SheetText &text : block.texts) {
+            p.setFont(text.font);
+            p.setPen(text.color);
+            p.drawText(text.box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text.text);
+        }
     }
+}
+
+void FTeo::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 FTeo *ShowTheory(QPointer<FTeo> &slot, QWidget *parent)

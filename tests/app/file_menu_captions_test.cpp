@@ -20,13 +20,14 @@ private slots:
 void FileMenuCaptionsTest::captionsOfEachLanguage_data()
 {
     QTest::addColumn<Language>("language");
-    QTest::addColumn<QStringList>("captions"); // OpFtx, OpGrd, OpObr, OpSurt
+    // OpFtx, OpGrd, OpObr, OpSurt, each with the access key of its first letter.
+    QTest::addColumn<QStringList>("captions");
     QTest::newRow("English") << Language::English
-                             << QStringList{"File", "Save problem", "Open", "Exit"};
+                             << QStringList{"&File", "&Save problem", "&Open", "&Exit"};
     QTest::newRow("Catalan") << Language::Catalan
-                             << QStringList{"Arxiu", "Guardar problema", "Obrir", "Sortir"};
+                             << QStringList{"&Arxiu", "&Guardar problema", "&Obrir", "&Sortir"};
     QTest::newRow("Spanish") << Language::Spanish
-                             << QStringList{"Archivo", "Guardar problema", "Abrir...", "Salir"};
+                             << QStringList{"&Archivo", "&Guardar problema", "&Abrir...", "&Salir"};
 }
 
 void FileMenuCaptionsTest::captionsOfEachLanguage()

@@ -745,9 +745,9 @@ void IntegrationTest::toolsWindowChoosesTheLanguage()
     QVERIFY2(about.first()->windowTitle().startsWith(QStringLiteral("Quant a ")),
              qPrintable(about.first()->windowTitle()));
     // What was set up before stays as it was.
-    QCOMPARE(Action(form.get(), "OpFtx")->text(), QStringLiteral("Archivo"));
-    QCOMPARE(Action(form.get(), "OpGrd")->text(), QStringLiteral("Guardar problema"));
-    QCOMPARE(Action(form.get(), "OpSurt")->text(), QStringLiteral("Salir"));
+    QCOMPARE(Action(form.get(), "OpFtx")->text(), QStringLiteral("&Archivo"));
+    QCOMPARE(Action(form.get(), "OpGrd")->text(), QStringLiteral("&Guardar problema"));
+    QCOMPARE(Action(form.get(), "OpSurt")->text(), QStringLiteral("&Salir"));
 }
 
 void IntegrationTest::theorySheetAndAbout()

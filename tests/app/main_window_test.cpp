@@ -5,6 +5,7 @@
 #include "problems/random_solid.h"
 #include "test_files.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
@@ -212,9 +213,10 @@ void MainWindowTest::fileMenuCaptionsAreSpanish()
     for (const char *name : {"OpFtx", "OpGrd", "OpObr", "OpSurt", "Tools", "OpEdTools", "opInf",
                              "OpHlp", "OpDens", "OpTeo", "OpSobre"})
         captions << Find<QAction>(form.get(), name)->text();
-    QCOMPARE(captions, (QStringList{"Archivo", "Guardar problema", "Abrir...", "Salir",
-                                    "&Utilidades ", "Edición utilidades  ", "Info  ", "Info  ",
-                                    "Densidades  ", "Teoría y fórmulas  ", "Sobre ..."}));
+    // Each with the access key of its first letter, the blanks kept.
+    QCOMPARE(captions, (QStringList{"&Archivo", "&Guardar problema", "&Abrir...", "&Salir",
+                                    "&Utilidades ", "&Edición utilidades  ", "&Info  ", "&Info  ",
+                                    "&Densidades  ", "&Teoría y fórmulas  ", "&Sobre ..."}));
     QVERIFY(Find<QAction>(form.get(), "sp")->isSeparator());
     QVERIFY(Find<QAction>(form.get(), "sept")->isSeparator());
     // The menus come in the order File, Tools, Info.
@@ -615,7 +617,12 @@ void MainWindowTest::descriptionLine()
     auto *control = Find<QWidget>(form.get(), qPrintable(name));
     QTest::mouseMove(control, control->rect().center());
     QTRY_COMPARE(TextOf(form.get(), "EtDscr"), text);
-    QCOMPARE(control->accessibleName(), text);
+    // Screen readers get the same text: a control's name, or a label's description (its name is
+    // the value it shows).
+    const QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(control);
+    QCOMPARE(
+        heard->text(qobject_cast<QLabel *>(control) ? QAccessible::Description : QAccessible::Name),
+        text);
 }
 
 void MainWindowTest::backgroundEmptiesTheDescription_data()

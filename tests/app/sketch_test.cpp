@@ -121,7 +121,7 @@ private slots:
     void keyStepIsOneTick_data();
     void keyStepIsOneTick();
     void spaceStopsTheMotion();
-    void sketchFollowsOkInTheTabOrder();
+    void sketchFollowsTheDataInTheTabOrder();
     void accessibleNameAndDescription();
     void forceArrows_data();
     void forceArrows();
@@ -288,18 +288,19 @@ void SketchTest::spaceStopsTheMotion()
     QCOMPARE(w.Top(), 820.0);
 }
 
-void SketchTest::sketchFollowsOkInTheTabOrder()
+void SketchTest::sketchFollowsTheDataInTheTabOrder()
 {
     Window w;
     w.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
     w.W("IdM")->setFocus();
     QStringList order{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 7; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(order, (QStringList{"IdM", "IdDs", "IdV", "IdDl", "OkDades", "Esquema"}));
+    QCOMPARE(order,
+             (QStringList{"IdM", "IdDs", "IdV", "IdDl", "OkDades", "BtRst", "Dau", "Esquema"}));
     // The keys then steer the solid.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(w.Top(), 610.0);

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <optional>
+
 using namespace taluv;
 
 namespace {
@@ -17,12 +19,12 @@ int OpenSheets()
     return count;
 }
 
-const SheetText *Find(const FTeo &sheet, const QString &text)
+std::optional<SheetText> Find(const FTeo &sheet, const QString &text)
 {
     for (const SheetText &t : sheet.Texts())
         if (t.text == text)
-            return &t;
-    return nullptr;
+            return t;
+    return std::nullopt;
 }
 
 // Two boxes overlap when they share more than a sliver of a pixel (glyph boxes of adjacent
@@ -133,7 +135,7 @@ private slots:
         QFETCH(QColor, color);
         QFETCH(qreal, points);
         const FTeo sheet;
-        const SheetText *found = Find(sheet, text);
+        const std::optional<SheetText> found = Find(sheet, text);
         QVERIFY2(found, qPrintable(text));
         QCOMPARE(found->font.bold(), bold);
         QCOMPARE(found->font.underline(), underlined);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAccessible>
+
+class QAbstractButton;
+class QAbstractItemView;
+class QWidget;
+
+namespace taluv {
+
+// What screen readers and the keyboard get in every window of the program. Each window calls
+// UseProgramAccessibility() when it is built; the other helpers call it too.
+//
+// A label's accessible name is its shown text without the blanks at its ends, and follows the text
+// (Qt announces the change of a label whose name is not set); what explains the label goes into
+// its accessible description.
+void UseProgramAccessibility();
+
+// The role screen readers hear for the widget instead of the toolkit's own: a window that is no
+// QDialog reports Window or Dialog (named by its caption), a frame of controls Grouping, a
+// picture Graphic. Set it first, before the accessible name or anything else a screen reader is
+// told of: the toolkit keeps the interface it made then.
+void SetAccessibleRole(QWidget *widget, QAccessible::Role role);
+
+// Return and Enter press the button while it has the focus, as Space does.
+void PressOnReturn(QAbstractButton *button);
+
+// The rule of every list: the focus alone selects nothing (the list makes a line current when it
+// takes the focus, and that line must not look selected); a click, a typed first letter and the
+// arrow keys select, and the first Up or Down in a list with no selection selects its first line.
+void SelectOnlyByTheUser(QAbstractItemView *list);
+
+} // namespace taluv
