@@ -32,6 +32,8 @@ public:
 
     QString nextOpenFileName; // what the file dialog returns (empty: cancelled)
     bool startsSucceed = true;
+    bool hasOpener = true; // false: a desktop without xdg-open or any program for the type
+    QStringList queriedTypes;
     std::function<void(const Message &)> onMessage; // runs while the "box" is open
 
     void ShowMessage(QWidget *, const QString &text, const QString &title) override
@@ -60,4 +62,10 @@ public:
         viewers.append(path);
         return startsSucceed;
     }
+    bool CanOpenType(const QString &mimeType) override
+    {
+        queriedTypes.append(mimeType);
+        return hasOpener;
+    }
+    bool HasViewer() override { return hasOpener; }
 };
