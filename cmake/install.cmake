@@ -72,14 +72,15 @@ if(NOT TALUV_AUTHOR STREQUAL "")
 endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "study of a solid immersed in a fluid by Archimedes' principle")
-set(CPACK_PACKAGE_DESCRIPTION
-    "TALUV is a small teaching program about Archimedes' principle. A student describes a solid "
-    "by its mass, density and volume and a fluid by its density; the program computes the "
-    "weight, the buoyancy, the submerged volume, the degree of immersion, the apparent weight "
-    "and the apparent gravity, and animates a sketch of the solid in the fluid. It also "
-    "composes numeric exercises with their solutions into text files, keeps editable tables of "
+# The package's long description, in lines that fit a terminal.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "TALUV is a small teaching program about Archimedes' principle. A student"
+    "describes a solid by its mass, density and volume and a fluid by its density,"
+    "and the program computes the weight, the buoyancy, the submerged volume, the"
+    "degree of immersion, the apparent weight and the apparent gravity, and"
+    "animates a sketch of the solid in the fluid. It also composes numeric"
+    "exercises with their solutions into text files, keeps editable tables of"
     "densities and starts up to twelve external tools. Its texts are in Spanish.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -93,9 +94,12 @@ if(NOT TALUV_WEB STREQUAL "")
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TALUV_WEB}")
 endif()
 # The libraries come from the binary itself (dpkg-shlibdeps); the main window's layout is drawn
-# for DejaVu Sans Condensed; documents open through xdg-open when it is there.
+# for DejaVu Sans Condensed; documents open through xdg-open when it is there (else in the
+# program's own windows).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra")
+# The density window's pictures are SVG icons, drawn by a plugin of libqt6svg6 that the binary
+# does not link.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= 6.4), fonts-dejavu-core, fonts-dejavu-extra")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
