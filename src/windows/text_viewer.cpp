@@ -20,7 +20,7 @@ FView::FView(QWidget *parent)
     text->setReadOnly(true);
     // Read-only, yet the caret moves with the keys, so the keyboard scrolls and selects.
     text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text->setAccessibleName(QStringLiteral("Texto del archivo"));
     setCentralWidget(text);
