@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QPointer>
 #include <QMainWindow>
+#include <QPointer>
 
 class QTextBrowser;
 

@@ -406,11 +406,16 @@ void SketchTest::forceLabelsStayInsideTheSketch_data()
     QTest::addColumn<QString>("m");
     QTest::addColumn<QString>("ds");
 
-    QTest::newRow("600 g: W = 5.89 N") << "600" << "0.5";
-    QTest::newRow("60 kg: E = 588.6 N") << "60000" << "0.5";
-    QTest::newRow("6 t: 58860 N") << "6000000" << "0.5";
-    QTest::newRow("10^6 N, floating") << "101936799" << "0.5";
-    QTest::newRow("10^6 N, sunk") << "101936799" << "7.87";
+    QTest::newRow("600 g: W = 5.89 N") << "600"
+                                       << "0.5";
+    QTest::newRow("60 kg: E = 588.6 N") << "60000"
+                                        << "0.5";
+    QTest::newRow("6 t: 58860 N") << "6000000"
+                                  << "0.5";
+    QTest::newRow("10^6 N, floating") << "101936799"
+                                      << "0.5";
+    QTest::newRow("10^6 N, sunk") << "101936799"
+                                  << "7.87";
 }
 
 // Each label lies wholly inside the sketch, with its text and its last "N", wherever the solid is.
@@ -428,9 +433,9 @@ void SketchTest::forceLabelsStayInsideTheSketch()
             auto *label = Find<QLabel>(w.form.get(), name);
             QVERIFY(label->isVisible());
             QVERIFY(label->text().endsWith(QLatin1String(" N")));
-            const QRect text(label->pos(), QSize(label->fontMetrics().horizontalAdvance(
-                                                     label->text()),
-                                                 label->fontMetrics().height()));
+            const QRect text(label->pos(),
+                             QSize(label->fontMetrics().horizontalAdvance(label->text()),
+                                   label->fontMetrics().height()));
             QVERIFY2(sketch->rect().contains(label->geometry()) && label->geometry().contains(text),
                      qPrintable(QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 in %7 px")
                                     .arg(QLatin1String(name), label->text())

@@ -21,10 +21,7 @@ class HelpViewerTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        delete help;
-    }
+    void cleanup() { delete help; }
 
     void windowForTheKeyboardAndScreenReaders()
     {

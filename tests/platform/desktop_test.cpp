@@ -61,9 +61,9 @@ void DesktopTest::viewerNamedBySettingMustExist()
 
 void DesktopTest::programForTheType_data()
 {
-    QTest::addColumn<bool>("opener");     // an xdg-open on PATH
-    QTest::addColumn<QString>("answer");  // what xdg-mime query default prints; none: no xdg-mime
-    QTest::addColumn<bool>("viewerSet");  // TALUV_VIEWER names a program
+    QTest::addColumn<bool>("opener");    // an xdg-open on PATH
+    QTest::addColumn<QString>("answer"); // what xdg-mime query default prints; none: no xdg-mime
+    QTest::addColumn<bool>("viewerSet"); // TALUV_VIEWER names a program
     QTest::addColumn<bool>("canOpen");
     QTest::addColumn<bool>("hasViewer");
     QTest::newRow("no xdg-open") << false << "evince.desktop" << false << false << false;

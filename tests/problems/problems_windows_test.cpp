@@ -558,8 +558,8 @@ void ProblemsWindowsTest::ownViewerWithoutTheDesktops_data()
         << false << true << u"tema5"_s << true << false;
     QTest::newRow("a viewer that cannot start: shown by TALUV")
         << true << false << u"tema5"_s << true << false;
-    QTest::newRow("no opener, an existing file opened") << false << true << u"viejo"_s << false
-                                                        << false;
+    QTest::newRow("no opener, an existing file opened")
+        << false << true << u"viejo"_s << false << false;
     QTest::newRow("no opener and no file to read: told")
         << false << true << u"nadie"_s << false << true;
 }
@@ -576,7 +576,8 @@ void ProblemsWindowsTest::ownViewerWithoutTheDesktops()
     desktop.hasOpener = hasOpener;
     desktop.startsSucceed = starts;
     QVERIFY(QDir().mkpath(u"Prbls"_s));
-    QVERIFY(WriteBytes("Prbls/viejo", "\r\nDensidad del hielo: 0.92 g/cm\xb3\r\n\r\nR: \x93ok\x94\r\n"));
+    QVERIFY(WriteBytes("Prbls/viejo",
+                       "\r\nDensidad del hielo: 0.92 g/cm\xb3\r\n\r\nR: \x93ok\x94\r\n"));
     state.problemWindowMode = saved ? ProblemWindowMode::SaveMode : ProblemWindowMode::OpenMode;
     FPrbls window(state);
     window.show();

@@ -107,7 +107,8 @@ private slots:
             const QString value = QString::fromUtf8(setting);
             QCOMPARE(label->isHidden(), value.isEmpty());
             if (!value.isEmpty())
-                QCOMPARE(label->text(), QString::fromUtf8(prefix) + value + QString::fromUtf8(suffix));
+                QCOMPARE(label->text(),
+                         QString::fromUtf8(prefix) + value + QString::fromUtf8(suffix));
         };
         shown("Label1", TALUV_AUTHOR, "", " -");
         shown("EtMail", TALUV_MAIL, "mail: ", "");
@@ -121,11 +122,21 @@ private slots:
         QTest::addColumn<QString>("mail");
         QTest::addColumn<QString>("web");
 
-        QTest::newRow("all three") << "Ana Puig" << "ana@escola.cat" << "https://escola.cat/taluv";
-        QTest::newRow("no author") << "" << "ana@escola.cat" << "https://escola.cat/taluv";
-        QTest::newRow("no mail: the web line closes up") << "Ana Puig" << "" << "https://escola.cat";
-        QTest::newRow("web only") << "" << "" << "https://escola.cat";
-        QTest::newRow("none: the year alone") << "" << "" << "";
+        QTest::newRow("all three") << "Ana Puig"
+                                   << "ana@escola.cat"
+                                   << "https://escola.cat/taluv";
+        QTest::newRow("no author") << ""
+                                   << "ana@escola.cat"
+                                   << "https://escola.cat/taluv";
+        QTest::newRow("no mail: the web line closes up") << "Ana Puig"
+                                                         << ""
+                                                         << "https://escola.cat";
+        QTest::newRow("web only") << ""
+                                  << ""
+                                  << "https://escola.cat";
+        QTest::newRow("none: the year alone") << ""
+                                              << ""
+                                              << "";
     }
 
     void emptyContactsHideTheirLines()
