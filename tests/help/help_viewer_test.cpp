@@ -86,13 +86,15 @@ private slots:
         const QRegularExpression link(QStringLiteral("href=\"#(s\\d+)\""));
         for (auto match = link.globalMatch(html); match.hasNext();)
             targets << match.next().captured(1);
-        QCOMPARE(targets.size(), 12);
-        QStringList anchors;
+        // Every section, in order, and nothing else.
+        QStringList sections;
         for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
             for (auto it = block.begin(); !it.atEnd(); ++it)
-                anchors << it.fragment().charFormat().anchorNames();
-        for (const QString &target : targets)
-            QVERIFY2(anchors.contains(target), qPrintable(target));
+                for (const QString &name : it.fragment().charFormat().anchorNames())
+                    if (!sections.contains(name))
+                        sections << name;
+        QVERIFY(sections.size() >= 12);
+        QCOMPARE(targets, sections);
 
         QApplication::setActiveWindow(help);
         browser->setFocus();
