@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release configuration, runs every benchmark and prints one
+# Installs what is missing, builds the optimised bench preset, runs every benchmark and prints one
 # table: figure, goal, measured value, ratio. Timings are never asserted in ./test.sh.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh bench
-[ -f build/release/build.ninja ] || cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" >/dev/null
+[ -f build/bench/build.ninja ] || cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)" >/dev/null
 
 table=$(mktemp)
 work=$(mktemp -d)
@@ -13,7 +13,7 @@ trap 'rm -rf "$table" "$work"' EXIT
 cp -r data/. "$work"/
 
 # Micro-benchmarks (Google Benchmark), each against its goal in bench/goals.tsv.
-for b in build/release/bench/*/bench_*; do
+for b in build/bench/bench/*/bench_*; do
     [ -x "$b" ] && [ -f "$b" ] || continue
     [ "$(basename "$b")" = bench_density_window ] && continue
     echo "running $(basename "$b")" >&2
@@ -23,7 +23,7 @@ done
 
 # The density window with a million records (its own output, turned into rows here).
 echo "running the density window with 1,000,000 records" >&2
-(cd "$work" && QT_QPA_PLATFORM=offscreen "$OLDPWD/build/release/bench/densities/bench_density_window" \
+(cd "$work" && QT_QPA_PLATFORM=offscreen "$OLDPWD/build/bench/bench/densities/bench_density_window" \
     1000000 2>/dev/null) | awk -F': ' '
     function ms(t) { sub(/ ms.*/, "", t); return t + 0 }
     /^open/  { printf "density window opens, 1,000,000 records\t< 1 s\t%s ms\t%.3f\n", ms($2), ms($2) / 1000 }
@@ -35,7 +35,7 @@ echo "running the density window with 1,000,000 records" >&2
 
 # Whole-program figures under a private X server.
 echo "running the start-up, memory, idle and timer-period figures" >&2
-release=$PWD/build/release
+release=$PWD/build/bench
 xvfb-run -a -s '-screen 0 1024x768x24' bench/startup/measure.py "$release/src/app/taluv" \
     "$release/bench/startup/bare_window" "$release/bench/startup/tick_period" "$work" 21 >>"$table"
 

@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 scripts/setup.sh run
 [ -f build/dev/build.ninja ] || cmake --preset dev >/dev/null
 # Only the program and the files it brings along, not the tests.
-cmake --build --preset dev --target taluv taluv_generated
+cmake --build --preset dev --target taluv taluv_generated taluv_help_document
 mkdir -p work
 # The user's tables are never overwritten; files that belong to the program are refreshed.
 cp -rn data/. work/

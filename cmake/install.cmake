@@ -3,11 +3,13 @@
 #   libexec/taluv/taluv            the program
 #   share/taluv/                   sample tables, the help document and Im/Taluv.ico
 #   share/applications, share/metainfo, share/icons/hicolor   the desktop's entries
+#   share/man/man1/taluv.1.gz, share/doc/taluv/   the manual page, copyright (and the package's
+#                                  changelog)
 include(GNUInstallDirs)
 
-set(TALUV_APP_ID org.example.taluv)
 set(TALUV_LIBEXEC_PROGRAM ${CMAKE_INSTALL_LIBEXECDIR}/taluv/taluv)
 set(TALUV_SAMPLES_DIR ${CMAKE_INSTALL_DATADIR}/taluv)
+set(TALUV_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/taluv)
 file(RELATIVE_PATH TALUV_BIN_TO_PREFIX /prefix/${CMAKE_INSTALL_BINDIR} /prefix)
 
 install(TARGETS taluv RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/taluv)
@@ -24,11 +26,10 @@ install(FILES
     DESTINATION ${TALUV_SAMPLES_DIR})
 install(FILES ${TALUV_GENERATED_ICO} DESTINATION ${TALUV_SAMPLES_DIR}/Im)
 
-configure_file(${PROJECT_SOURCE_DIR}/packaging/${TALUV_APP_ID}.metainfo.xml.in
-               ${CMAKE_BINARY_DIR}/packaging/${TALUV_APP_ID}.metainfo.xml @ONLY)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/${TALUV_APP_ID}.desktop
+# The desktop entry and the metainfo are configured with the settings (cmake/contact_texts.cmake).
+install(FILES ${TALUV_TEXTS_DIR}/${TALUV_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/${TALUV_APP_ID}.metainfo.xml
+install(FILES ${TALUV_TEXTS_DIR}/${TALUV_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/app/taluv.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
@@ -37,19 +38,68 @@ install(FILES ${TALUV_GENERATED_PNG}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps
         RENAME ${TALUV_APP_ID}.png)
 
+# The manual page, compressed as Debian wants it: the highest level, no name or time inside.
+set(TALUV_MANPAGE ${CMAKE_BINARY_DIR}/packaging/taluv.1.gz)
+add_custom_command(OUTPUT ${TALUV_MANPAGE}
+    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/packaging/taluv.1 > ${TALUV_MANPAGE}
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/taluv.1
+    COMMENT "Manual page taluv.1.gz")
+add_custom_target(taluv_manpage ALL DEPENDS ${TALUV_MANPAGE})
+install(FILES ${TALUV_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${TALUV_DOC_DIR})
+
+# The package's changelog names its maintainer, known only when cpack runs
+# (packaging/cpack_project.cmake hands it over); a plain `cmake --install` installs none.
+install(CODE "
+if(DEFINED TALUV_PACKAGE_MAINTAINER)
+    set(doc \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TALUV_DOC_DIR}\")
+    file(READ \"${PROJECT_SOURCE_DIR}/packaging/changelog.in\" changelog)
+    string(REPLACE \"@MAINTAINER@\" \"\${TALUV_PACKAGE_MAINTAINER}\" changelog \"\${changelog}\")
+    string(REPLACE \"@VERSION@\" \"${PROJECT_VERSION}\" changelog \"\${changelog}\")
+    file(WRITE \"\${doc}/changelog\" \"\${changelog}\")
+    execute_process(COMMAND gzip -9nf \"\${doc}/changelog\" RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR \"cannot compress \${doc}/changelog\")
+    endif()
+endif()
+")
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME taluv)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "${TALUV_AUTHOR}")
-set(CPACK_PACKAGE_CONTACT "${TALUV_MAIL}")
+if(NOT TALUV_AUTHOR STREQUAL "")
+    set(CPACK_PACKAGE_VENDOR "${TALUV_AUTHOR}")
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "study of a solid immersed in a fluid by Archimedes' principle")
+# The package's long description, in lines that fit a terminal.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "TALUV is a small teaching program about Archimedes' principle. A student"
+    "describes a solid by its mass, density and volume and a fluid by its density,"
+    "and the program computes the weight, the buoyancy, the submerged volume, the"
+    "degree of immersion, the apparent weight and the apparent gravity, and"
+    "animates a sketch of the solid in the fluid. It also composes numeric"
+    "exercises with their solutions into text files, keeps editable tables of"
+    "densities and starts up to twelve external tools. Its texts are in Spanish.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TALUV_AUTHOR} <${TALUV_MAIL}>")
+# The maintainer is the packager's, never made up: cpack stops without it.
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TALUV_MAINTAINER}")
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/cpack_project.cmake)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TALUV_WEB}")
-# The toolkit's libraries; libqt6gui6 also brings the platform and icon-file plugins.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4)")
+if(NOT TALUV_WEB STREQUAL "")
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TALUV_WEB}")
+endif()
+# The libraries come from the binary itself (dpkg-shlibdeps); the main window's layout is drawn
+# for DejaVu Sans Condensed; documents open through xdg-open when it is there (else in the
+# program's own windows).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The density window's pictures are SVG icons, drawn by a plugin of libqt6svg6 that the binary
+# does not link.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= 6.4), fonts-dejavu-core, fonts-dejavu-extra")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -37,6 +37,8 @@ public:
     bool StartProgram(const QString &, const QStringList &) override { return false; }
     bool OpenDocument(const QString &) override { return false; }
     bool StartViewer(const QString &) override { return false; }
+    bool CanOpenType(const QString &) override { return false; }
+    bool HasViewer() override { return false; }
 };
 
 double PeakMegabytes()

@@ -16,6 +16,7 @@ namespace {
 constexpr int kHalfWidth = 4;  // pixels each side of the shaft: room for the head
 constexpr int kHeadLength = 6; // pixels
 constexpr int kLabelGap = 2;   // pixels between the shaft and the label
+constexpr int kEdgeRoom = 2;   // pixels a label keeps from the sketch's edges
 
 int Pixels(double twips)
 {
@@ -54,12 +55,18 @@ void ForceArrow::Place(double x, double centreY, double lengthTwips, const QStri
 
     label->setText(text);
     label->adjustSize();
-    // Beside the tip, kept inside the sketch where it fits.
+    // Beside the tip, kept inside the sketch where it fits: a label too wide for the room right of
+    // the arrow goes to its left.
     const int tip = direction == Direction::Up ? top : top + span;
-    const int sketchHeight = parentWidget() ? parentWidget()->height() : label->height();
+    const QSize sketch = parentWidget() ? parentWidget()->size() : label->size();
     const int labelTop =
-        std::clamp(tip - label->height() / 2, 0, std::max(sketchHeight - label->height(), 0));
-    label->move(shaft + kHalfWidth + kLabelGap, labelTop);
+        std::clamp(tip - label->height() / 2, 0, std::max(sketch.height() - label->height(), 0));
+    int labelLeft = shaft + kHalfWidth + kLabelGap;
+    if (labelLeft + label->width() > sketch.width() - kEdgeRoom)
+        labelLeft = shaft - kHalfWidth - kLabelGap - label->width();
+    labelLeft =
+        std::clamp(labelLeft, kEdgeRoom, std::max(sketch.width() - kEdgeRoom - label->width(), 0));
+    label->move(labelLeft, labelTop);
     raise();
     label->raise();
     update();

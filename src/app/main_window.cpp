@@ -727,10 +727,16 @@ void Form1::OnITool(int number)
 void Form1::OnOpHlp()
 {
     const QString help = QStringLiteral("Taluv.pdf");
-    // A missing document is silently not opened; one that is there but cannot be opened is told.
-    if (QFileInfo(help).isFile() && !OpenDocument(help, TheDesktop()))
-        TheDesktop().ShowMessage(this, QStringLiteral("No se puede abrir ") + help,
-                                 QStringLiteral("Error"));
+    // A missing document is silently not opened. Without a PDF viewer on the desktop (or when it
+    // fails) the same help shows in the program's own window; only when even that fails is it told.
+    if (!QFileInfo(help).isFile())
+        return;
+    Desktop &desktop = TheDesktop();
+    if (desktop.CanOpenType(QStringLiteral("application/pdf")) && OpenDocument(help, desktop))
+        return;
+    if (!ShowHelp(helpWindow, this))
+        desktop.ShowMessage(this, QStringLiteral("No se puede abrir ") + help,
+                            QStringLiteral("Error"));
 }
 
 void Form1::OnOpDens()

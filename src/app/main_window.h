@@ -2,6 +2,7 @@
 
 #include "app/state/program_state.h"
 #include "densities/density_window.h"
+#include "help/help_viewer.h"
 #include "immersion/force_arrows.h"
 #include "immersion/motion.h"
 #include "immersion/study.h"
@@ -120,6 +121,7 @@ private:
     std::array<QPointer<QWidget>, 5> secondary;
     ProblemCommands problemCommands;
     QPointer<FTeo> theorySheet;
+    QPointer<FHelp> helpWindow;
     QPointer<FDens> densityWindow;
     QHash<QObject *, QString> descriptions;
 

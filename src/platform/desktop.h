@@ -43,6 +43,15 @@ public:
 
     // Starts the plain-text viewer on a file, without waiting for it.
     virtual bool StartViewer(const QString &path) = 0;
+
+    // Whether OpenDocument has a program for files of the MIME type ("application/pdf"): false
+    // when the desktop has no opener, or no program for that type. Without one the program
+    // shows the document in a window of its own.
+    virtual bool CanOpenType(const QString &mimeType) = 0;
+
+    // Whether StartViewer has a viewer to start: the one the user named, or the desktop's program
+    // for plain text.
+    virtual bool HasViewer() = 0;
 };
 
 // The real desktop: QMessageBox, QFileDialog, QProcess::startDetached, QDesktopServices.

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace taluv {
@@ -69,6 +70,40 @@ public:
         if (!viewer.isEmpty())
             return QProcess::startDetached(viewer, {path});
         return QDesktopServices::openUrl(LocalUrl(path));
+#endif
+    }
+
+    bool CanOpenType(const QString &mimeType) override
+    {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+        // The toolkit opens documents through xdg-open; without it nothing opens, and with it a
+        // type without a program fails only later, out of sight. xdg-mime says which is which.
+        if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+            return false;
+        const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+        if (query.isEmpty())
+            return true;
+        QProcess process;
+        process.start(query, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+        if (!process.waitForFinished(3000)) {
+            process.kill();
+            process.waitForFinished();
+            return true;
+        }
+        return !process.readAllStandardOutput().trimmed().isEmpty();
+#else
+        Q_UNUSED(mimeType);
+        return true;
+#endif
+    }
+
+    bool HasViewer() override
+    {
+#ifdef Q_OS_WIN
+        return true;
+#else
+        return !qEnvironmentVariable("TALUV_VIEWER").isEmpty() ||
+               CanOpenType(QStringLiteral("text/plain"));
 #endif
     }
 };

@@ -5,6 +5,7 @@
 #include "windows/accessibility.h"
 #include "windows/geometry.h"
 #include "windows/look.h"
+#include "windows/text_viewer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -123,7 +124,10 @@ void FPrbls::Confirm()
         }
         desktop.ShowMessage(this, path, Translate(Text::SavedTitle, language));
     }
-    if (!desktop.StartViewer(path))
+    // The desktop's viewer first; without one (or when it cannot start) the program's own.
+    const bool shown = (desktop.HasViewer() && desktop.StartViewer(path)) ||
+                       ShowTextFile(path, parentWidget()) != nullptr;
+    if (!shown)
         desktop.ShowMessage(this, QStringLiteral("No se puede abrir ") + path, kErrorTitle);
     accept();
 }

@@ -110,13 +110,10 @@ Fabout::Fabout(QWidget *parent)
     const QFont names = AboutFont(8.25);
     const QColor teal(0x00, 0x80, 0x80);
     const QColor blue(0x00, 0x00, 0xC0);
-    label1 = MakeLabel(pNom, "Label1", teal, names,
-                       QString::fromUtf8(TALUV_AUTHOR) + QStringLiteral(" -"));
+    label1 = MakeLabel(pNom, "Label1", teal, names);
     etAny = MakeLabel(pNom, "EtAny", teal, names);
-    etMail = MakeLabel(pNom, "EtMail", blue, names,
-                       QStringLiteral("mail: ") + QString::fromUtf8(TALUV_MAIL));
-    etWeb = MakeLabel(pNom, "EtWeb", blue, names,
-                      QStringLiteral("web: ") + QString::fromUtf8(TALUV_WEB));
+    etMail = MakeLabel(pNom, "EtMail", blue, names);
+    etWeb = MakeLabel(pNom, "EtWeb", blue, names);
 
     btOk = new QPushButton(QStringLiteral("OK"), this);
     btOk->setObjectName(QStringLiteral("BtOk"));
@@ -124,6 +121,18 @@ Fabout::Fabout(QWidget *parent)
     btOk->setDefault(true);
     connect(btOk, &QPushButton::clicked, this, &QWidget::close);
 
+    SetContacts(QString::fromUtf8(TALUV_AUTHOR), QString::fromUtf8(TALUV_MAIL),
+                QString::fromUtf8(TALUV_WEB));
+}
+
+void Fabout::SetContacts(const QString &author, const QString &mail, const QString &web)
+{
+    label1->setText(author + QStringLiteral(" -"));
+    label1->setHidden(author.isEmpty());
+    etMail->setText(QStringLiteral("mail: ") + mail);
+    etMail->setHidden(mail.isEmpty());
+    etWeb->setText(QStringLiteral("web: ") + web);
+    etWeb->setHidden(web.isEmpty());
     PlaceNames();
 }
 
@@ -159,14 +168,18 @@ void Fabout::Fill(Language language, const QString &description, const QString &
 }
 
 // The author's line (with the year right after it), the e-mail line and the web line, each
-// centred in the frame; the frame widens for long addresses and stays inside the window.
+// centred in the frame; the frame widens for long addresses and stays inside the window. Lines
+// that are not shown take no room.
 void Fabout::PlaceNames()
 {
     for (QLabel *label : {label1, etAny, etMail, etWeb})
         label->adjustSize();
-    const int gap = Twips(60);
-    const int authorWidth = label1->width() + gap + etAny->width();
-    const int widest = std::max({authorWidth, etMail->width(), etWeb->width()});
+    const auto shownWidth = [](const QLabel *label) {
+        return label->isHidden() ? 0 : label->width();
+    };
+    const int gap = label1->isHidden() ? 0 : Twips(60);
+    const int authorWidth = shownWidth(label1) + gap + etAny->width();
+    const int widest = std::max({authorWidth, shownWidth(etMail), shownWidth(etWeb)});
     const int frameWidth = std::min(std::max(Twips(2415), widest + 2 * kNamesMargin), width());
     const int frameLeft = std::max(0, std::min(Twips(2520), width() - frameWidth - kNamesMargin));
     pNom->setGeometry(frameLeft, Twips(1680), frameWidth, Twips(1095));
@@ -175,9 +188,13 @@ void Fabout::PlaceNames()
         return std::max(0, (frameWidth - lineWidth) / 2);
     };
     label1->move(centred(authorWidth), Twips(240));
-    etAny->move(label1->x() + label1->width() + gap, Twips(240));
-    etMail->move(centred(etMail->width()), Twips(480));
-    etWeb->move(centred(etWeb->width()), Twips(720));
+    etAny->move(centred(authorWidth) + shownWidth(label1) + gap, Twips(240));
+    int top = Twips(480);
+    for (QLabel *line : {etMail, etWeb}) {
+        line->move(centred(line->width()), top);
+        if (!line->isHidden())
+            top += Twips(240);
+    }
 }
 
 Fabout *ShowAbout(const ProgramState &state, const QString &picturePath, const QString &version,

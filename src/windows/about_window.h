@@ -39,6 +39,10 @@ public:
     void Fill(Language language, const QString &description, const QString &picturePath,
               const QString &version, const QString &year);
 
+    // The author, e-mail and web lines; an empty one is not shown, and the lines shown close up
+    // under the year's line, which always stays. The window starts with the build's settings.
+    void SetContacts(const QString &author, const QString &mail, const QString &web);
+
     // The picture path kept for the run of this window.
     const QString &PicturePath() const { return picturePath; }
 

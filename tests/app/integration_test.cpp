@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <functional>
@@ -779,25 +780,31 @@ void IntegrationTest::theorySheetAndAbout()
 void IntegrationTest::helpDocument_data()
 {
     QTest::addColumn<bool>("present");
+    QTest::addColumn<bool>("hasOpener");
     QTest::addColumn<bool>("opens");
-    QTest::addColumn<QStringList>("messages");
-    QTest::newRow("present: opened by its whole path") << true << true << QStringList();
-    QTest::newRow("missing: nothing asked") << false << true << QStringList();
-    QTest::newRow("present but nothing opens it: told")
-        << true << false << QStringList{"No se puede abrir Taluv.pdf", "Error"};
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("ownWindow");
+    QTest::newRow("present: opened by its whole path") << true << true << true << true << false;
+    QTest::newRow("missing: nothing asked") << false << true << true << false << false;
+    QTest::newRow("no PDF viewer: TALUV's window") << true << false << true << false << true;
+    QTest::newRow("the viewer fails: TALUV's window") << true << true << false << true << true;
 }
 
 void IntegrationTest::helpDocument()
 {
     QFETCH(bool, present);
+    QFETCH(bool, hasOpener);
     QFETCH(bool, opens);
-    QFETCH(QStringList, messages);
+    QFETCH(bool, asked);
+    QFETCH(bool, ownWindow);
     if (present)
         QVERIFY(WriteBytes("Taluv.pdf", "%PDF-1.4\n"));
+    desktop.hasOpener = hasOpener;
     desktop.startsSucceed = opens;
     Start();
     Action(form.get(), "OpHlp")->trigger();
-    if (present) {
+    QCOMPARE(desktop.queriedTypes, present ? QStringList{"application/pdf"} : QStringList());
+    if (asked) {
         QCOMPARE(desktop.documents.size(), 1);
         QVERIFY(desktop.documents[0].endsWith(QStringLiteral("/Taluv.pdf")));
         QCOMPARE(QFileInfo(desktop.documents[0]).canonicalFilePath(),
@@ -806,10 +813,17 @@ void IntegrationTest::helpDocument()
         QVERIFY(desktop.documents.isEmpty());
     }
     QVERIFY(desktop.programs.isEmpty());
-    QStringList told;
-    for (const FakeDesktop::Message &message : desktop.messages)
-        told << message.text << message.title;
-    QCOMPARE(told, messages);
+    QVERIFY(desktop.messages.isEmpty());
+
+    auto *help = form->findChild<FHelp *>();
+    QCOMPARE(help != nullptr && help->isVisible(), ownWindow);
+    if (!ownWindow)
+        return;
+    QCOMPARE(help->windowTitle(), QStringLiteral("TALUV: ayuda"));
+    QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("Principio de Arquímedes")));
+    // Asked again, the open window comes forward: still one.
+    Action(form.get(), "OpHlp")->trigger();
+    QCOMPARE(form->findChildren<FHelp *>().size(), 1);
 }
 
 void IntegrationTest::closingOrderOfTheRealWindows()

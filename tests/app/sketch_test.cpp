@@ -126,6 +126,8 @@ private slots:
     void forceArrows_data();
     void forceArrows();
     void forceArrowsFollowTheSolid();
+    void forceLabelsStayInsideTheSketch_data();
+    void forceLabelsStayInsideTheSketch();
     void noMassNoArrows();
 };
 
@@ -398,6 +400,53 @@ void SketchTest::forceArrowsFollowTheSolid()
     QCOMPARE(arrowW->y() - w.Solid()->y(), offset);
     // At the accepted scale: the step keeps E = W for the same mass.
     QCOMPARE(arrowW->LengthTwips(), 600.0);
+}
+
+void SketchTest::forceLabelsStayInsideTheSketch_data()
+{
+    QTest::addColumn<QString>("m");
+    QTest::addColumn<QString>("ds");
+
+    QTest::newRow("600 g: W = 5.89 N") << "600"
+                                       << "0.5";
+    QTest::newRow("60 kg: E = 588.6 N") << "60000"
+                                        << "0.5";
+    QTest::newRow("6 t: 58860 N") << "6000000"
+                                  << "0.5";
+    QTest::newRow("10^6 N, floating") << "101936799"
+                                      << "0.5";
+    QTest::newRow("10^6 N, sunk") << "101936799"
+                                  << "7.87";
+}
+
+// Each label lies wholly inside the sketch, with its text and its last "N", wherever the solid is.
+void SketchTest::forceLabelsStayInsideTheSketch()
+{
+    QFETCH(QString, m);
+    QFETCH(QString, ds);
+    Window w;
+    w.Accept(m, ds);
+    QWidget *sketch = w.W("Esquema");
+    for (int key : {0, int(Qt::Key_Home), int(Qt::Key_End), int(Qt::Key_PageUp)}) {
+        if (key)
+            QTest::keyClick(sketch, Qt::Key(key));
+        for (const char *name : {"ArrowELabel", "ArrowWLabel"}) {
+            auto *label = Find<QLabel>(w.form.get(), name);
+            QVERIFY(label->isVisible());
+            QVERIFY(label->text().endsWith(QLatin1String(" N")));
+            const QRect text(label->pos(),
+                             QSize(label->fontMetrics().horizontalAdvance(label->text()),
+                                   label->fontMetrics().height()));
+            QVERIFY2(sketch->rect().contains(label->geometry()) && label->geometry().contains(text),
+                     qPrintable(QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 in %7 px")
+                                    .arg(QLatin1String(name), label->text())
+                                    .arg(label->x())
+                                    .arg(label->y())
+                                    .arg(label->width())
+                                    .arg(label->height())
+                                    .arg(sketch->width())));
+        }
+    }
 }
 
 void SketchTest::noMassNoArrows()

@@ -6,8 +6,10 @@ set -euo pipefail
 case_name=$1
 source_dir=$2
 build_dir=$3
-app_id=org.example.taluv
 skip=77
+# The build's settings, as its cache holds them.
+setting() { sed -n "s/^$1:[A-Z]*=//p" "$build_dir/CMakeCache.txt"; }
+app_id=$(setting TALUV_APP_ID)
 
 scratch=$(mktemp -d)
 trap 'rm -rf -- "$scratch"' EXIT
@@ -29,15 +31,79 @@ same() { # same bytes
     cmp -s -- "$1" "$2" || fail "$2 differs from $1"
 }
 
+no_made_up_addresses() { # no file under the folder, compressed or not, names example.org
+    local file
+    while IFS= read -r -d '' file; do
+        case $file in
+        *.gz) zcat -- "$file" | grep -qa 'example\.org' && fail "$file names example.org" ;;
+        *) grep -qa 'example\.org' -- "$file" && fail "$file names example.org" ;;
+        esac
+    done < <(find "$1" -type f -print0)
+    if command -v pdftotext >/dev/null; then
+        for file in $(find "$1" -name '*.pdf'); do
+            pdftotext "$file" - | grep -q 'example\.org' && fail "$file names example.org"
+        done
+    fi
+    return 0
+}
+
+gzip_9n() { # compressed at the highest level, with no name and no time inside
+    local header
+    header=$(head -c 10 -- "$1" | od -An -tx1 | tr -d ' \n')
+    # ID 1f8b, method 08, no flags (no name), time 0, extra flags 02 (slowest, best).
+    [ "${header:0:18}" = 1f8b08000000000002 ] || fail "$1 is not compressed with gzip -9n: $header"
+}
+
 case $case_name in
 desktop_file)
     need desktop-file-validate
-    desktop-file-validate "$source_dir/packaging/$app_id.desktop"
+    entry=$build_dir/packaging/$app_id.desktop
+    # Warnings count too (two main categories would list the program twice).
+    out=$(desktop-file-validate "$entry" 2>&1) || fail "$out"
+    [ -z "$out" ] || fail "desktop-file-validate: $out"
+    grep -qx "Icon=$app_id" "$entry" || fail "the entry's icon is not $app_id"
     ;;
 
 metainfo)
     need appstreamcli
     appstreamcli validate --no-net --pedantic "$build_dir/packaging/$app_id.metainfo.xml"
+    ;;
+
+contact_settings)
+    # The settings reach the desktop entry, the metainfo and the help's source; an empty one
+    # leaves its line out, and a value is written as text, never as markup.
+    texts() { # <folder> <author> <mail> <web>
+        cmake -DTALUV_SOURCE_DIR="$source_dir" -DTALUV_TEXTS_DIR="$1" -DTALUV_APP_ID=cat.escola.taluv \
+            -DTALUV_VERSION=1.0 -DTALUV_AUTHOR="$2" -DTALUV_MAIL="$3" -DTALUV_WEB="$4" \
+            -P "$source_dir/cmake/contact_texts.cmake"
+    }
+    texts "$scratch/all" "Ana & Pau <Escola>" ana@escola.cat https://escola.cat/taluv
+    meta=$scratch/all/cat.escola.taluv.metainfo.xml
+    help=$scratch/all/taluv_help.html
+    grep -qF '<id>cat.escola.taluv</id>' "$meta" || fail "the ID is not in the metainfo"
+    grep -qF '<launchable type="desktop-id">cat.escola.taluv.desktop</launchable>' "$meta" ||
+        fail "the metainfo launches another entry"
+    grep -qx 'Icon=cat.escola.taluv' "$scratch/all/cat.escola.taluv.desktop" || fail "entry's icon"
+    grep -qF '<developer_name>Ana &amp; Pau &lt;Escola&gt;</developer_name>' "$meta" ||
+        fail "the author is not in the metainfo"
+    grep -qF '<url type="homepage">https://escola.cat/taluv</url>' "$meta" || fail "no homepage"
+    grep -qF 'Autor: Ana &amp; Pau &lt;Escola&gt;' "$help" || fail "no author line in the help"
+    grep -qF 'Correo: <a href="mailto:ana@escola.cat">' "$help" || fail "no mail line in the help"
+    grep -qF 'Web: <a href="https://escola.cat/taluv">' "$help" || fail "no web line in the help"
+    if command -v appstreamcli >/dev/null; then
+        appstreamcli validate --no-net --pedantic "$meta" >/dev/null ||
+            fail "the metainfo with every setting does not validate"
+    fi
+
+    texts "$scratch/mail" "" ana@escola.cat ""
+    grep -qF 'Correo: ' "$scratch/mail/taluv_help.html" || fail "the mail line went"
+    ! grep -qE 'Autor: |Web: ' "$scratch/mail/taluv_help.html" || fail "an empty line shows"
+    ! grep -qE '<url|<developer_name' "$scratch/mail/cat.escola.taluv.metainfo.xml" ||
+        fail "empty settings are in the metainfo"
+
+    texts "$scratch/none" "" "" ""
+    ! grep -qE 'Autor: |Correo: |Web: |@TALUV' "$scratch/none/taluv_help.html" ||
+        fail "the help without settings shows a contact line"
     ;;
 
 staging)
@@ -51,7 +117,7 @@ staging)
     done
     same "$build_dir/generated/Taluv.pdf" "$root/share/taluv/Taluv.pdf"
     same "$build_dir/generated/Im/Taluv.ico" "$root/share/taluv/Im/Taluv.ico"
-    same "$source_dir/packaging/$app_id.desktop" "$root/share/applications/$app_id.desktop"
+    same "$build_dir/packaging/$app_id.desktop" "$root/share/applications/$app_id.desktop"
     [ -f "$root/share/metainfo/$app_id.metainfo.xml" ] || fail "the metainfo file is missing"
     same "$source_dir/resources/app/taluv.svg" "$root/share/icons/hicolor/scalable/apps/$app_id.svg"
     file_type=$(head -c 8 "$root/share/icons/hicolor/32x32/apps/$app_id.png" | od -An -tx1 | tr -d ' \n')
@@ -59,12 +125,20 @@ staging)
     # Nothing else is installed.
     found=$(cd "$scratch/stage" && find . -type f | sort | tr '\n' ' ')
     expected="./usr/bin/taluv ./usr/libexec/taluv/taluv ./usr/share/applications/$app_id.desktop"
+    expected+=" ./usr/share/doc/taluv/copyright"
     expected+=" ./usr/share/icons/hicolor/32x32/apps/$app_id.png"
     expected+=" ./usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+    expected+=" ./usr/share/man/man1/taluv.1.gz"
     expected+=" ./usr/share/metainfo/$app_id.metainfo.xml ./usr/share/taluv/Fluids.txt"
     expected+=" ./usr/share/taluv/Im/Taluv.ico ./usr/share/taluv/Solids.txt"
     expected+=" ./usr/share/taluv/Taluv.pdf ./usr/share/taluv/Tools.rel "
     [ "$found" = "$expected" ] || fail "installed files: $found"
+    # With the build's settings empty (the default), no contact line is made up.
+    if [ -z "$(setting TALUV_AUTHOR)$(setting TALUV_MAIL)$(setting TALUV_WEB)" ]; then
+        no_made_up_addresses "$scratch/stage"
+        ! grep -qE '<url|<developer_name' "$root/share/metainfo/$app_id.metainfo.xml" ||
+            fail "empty settings are in the metainfo"
+    fi
     ;;
 
 launcher)
@@ -135,20 +209,66 @@ launcher)
 
 deb)
     need dpkg-deb
-    (cd "$build_dir" && cpack -G DEB -B "$scratch/deb" >/dev/null)
+    # Without a maintainer there is no package, and one line says why.
+    if (cd "$build_dir" && cpack -G DEB -B "$scratch/none" -D CPACK_DEBIAN_PACKAGE_MAINTAINER= \
+        >"$scratch/out" 2>&1); then
+        fail "a package was built without a maintainer"
+    fi
+    grep -q 'taluv: the package needs TALUV_MAINTAINER="Name <mail>"' "$scratch/out" ||
+        fail "no clear message without a maintainer: $(cat "$scratch/out")"
+    [ -z "$(find "$scratch/none" -name '*.deb' 2>/dev/null)" ] || fail "a package was left behind"
+
+    maintainer="Ana Puig <ana.puig@escola.invalid>"
+    (cd "$build_dir" && cpack -G DEB -B "$scratch/deb" \
+        -D CPACK_DEBIAN_PACKAGE_MAINTAINER="$maintainer" >/dev/null)
     deb=$(ls "$scratch"/deb/taluv_*.deb)
     contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
     for file in ./usr/bin/taluv ./usr/libexec/taluv/taluv ./usr/share/taluv/Solids.txt \
         ./usr/share/taluv/Fluids.txt ./usr/share/taluv/Tools.rel ./usr/share/taluv/Taluv.pdf \
         ./usr/share/taluv/Im/Taluv.ico ./usr/share/applications/$app_id.desktop \
         ./usr/share/metainfo/$app_id.metainfo.xml \
-        ./usr/share/icons/hicolor/scalable/apps/$app_id.svg; do
+        ./usr/share/icons/hicolor/scalable/apps/$app_id.svg \
+        ./usr/share/icons/hicolor/32x32/apps/$app_id.png ./usr/share/man/man1/taluv.1.gz \
+        ./usr/share/doc/taluv/copyright ./usr/share/doc/taluv/changelog.gz; do
         grep -qxF "$file" <<<"$contents" || fail "$file is not in the package"
     done
-    [ "$(dpkg-deb -f "$deb" Package)" = taluv ] || fail "package name"
-    [ "$(dpkg-deb -f "$deb" Version)" = 1.0 ] || fail "package version"
-    dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no dependency on the toolkit"
-    dpkg-deb -f "$deb" Maintainer | grep -q '@' || fail "no maintainer's address"
+    field() { dpkg-deb -f "$deb" "$1"; }
+    [ "$(field Package)" = taluv ] || fail "package name"
+    [ "$(field Version)" = 1.0 ] || fail "package version"
+    [ "$(field Section)" = education ] || fail "section $(field Section)"
+    [ "$(field Maintainer)" = "$maintainer" ] || fail "maintainer $(field Maintainer)"
+    # The libraries as the binary needs them, and what it uses without linking it.
+    depends=$(field Depends)
+    names=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$depends")
+    for package in libc6 libstdc++6 libicu72 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
+        fonts-dejavu-core fonts-dejavu-extra; do
+        grep -qxF "$package" <<<"$names" || fail "no dependency on $package: $depends"
+    done
+    [ "$(field Recommends)" = xdg-utils ] || fail "Recommends: $(field Recommends)"
+    web=$(setting TALUV_WEB)
+    [ "$(field Homepage)" = "$web" ] || fail "Homepage: $(field Homepage), the setting: $web"
+
+    mkdir "$scratch/tree"
+    dpkg-deb -x "$deb" "$scratch/tree"
+    doc=$scratch/tree/usr/share/doc/taluv
+    gzip_9n "$doc/changelog.gz"
+    gzip_9n "$scratch/tree/usr/share/man/man1/taluv.1.gz"
+    zcat "$doc/changelog.gz" | head -n 1 | grep -q '^taluv (1.0) ' || fail "changelog's first line"
+    zcat "$doc/changelog.gz" | grep -qF -- " -- $maintainer  " || fail "changelog not signed"
+    # Stripped: no symbol table left in the program.
+    if readelf -S "$scratch/tree/usr/libexec/taluv/taluv" | grep -qE '\.symtab|\.debug_'; then
+        fail "the packaged program is not stripped"
+    fi
+    if [ -z "$(setting TALUV_AUTHOR)$(setting TALUV_MAIL)$web" ]; then
+        no_made_up_addresses "$scratch/tree"
+    fi
+    if command -v lintian >/dev/null; then
+        lintian --fail-on error,warning "$deb" 2>&1 | grep -v 'running with root privileges' |
+            tee "$scratch/lintian" >&2 || true
+        ! grep -qE '^[EW]: ' "$scratch/lintian" || fail "lintian: $(cat "$scratch/lintian")"
+    else
+        echo "lintian is not installed: the package's policy checks were skipped" >&2
+    fi
     ;;
 
 help_document)
@@ -162,6 +282,20 @@ help_document)
         "Prbls" "E = Vs · Df · g"; do
         grep -qiF -- "$heading" <<<"$text" || fail "the help has no \"$heading\""
     done
+    # What the sketch does with the mouse and the keys, the forces' scale, the keyboard and the
+    # screen readers.
+    for words in "arrastrar el sólido" "Re Pág" "Av Pág" "Inicio (Home)" "Fin (End)" \
+        "barra espaciadora" "misma escala" "600 twips" "Teclado y lectores de pantalla" \
+        "Mayús+Tab" "lector de pantalla" "TALUV: ayuda" "Índice"; do
+        grep -qiF -- "$words" <<<"$text" || fail "the help has no \"$words\""
+    done
+    # Its example of a density table is the sample table's own pair of lines.
+    ! grep -qF "7.86" <<<"$text" || fail "the help gives 7.86"
+    example=$(grep -oE '«Hierro» y «[0-9.]+»' <<<"$text" | grep -oE '[0-9.]+') ||
+        fail "the help has no example of the density table"
+    iconv -f WINDOWS-1252 -t UTF-8 "$source_dir/data/Solids.txt" | tr -d '\r' |
+        grep -A1 -x Hierro | tail -n 1 | grep -qxF "$example" ||
+        fail "Hierro $example is not the sample table's"
     pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
     [ "$pages" -ge 4 ] || fail "the help has $pages pages"
     ;;

@@ -17,6 +17,8 @@ private slots:
     void startProgramRefusesWhatIsNoProgram_data();
     void startProgramRefusesWhatIsNoProgram();
     void viewerNamedBySettingMustExist();
+    void programForTheType_data();
+    void programForTheType();
 };
 
 void DesktopTest::startProgramRefusesWhatIsNoProgram_data()
@@ -54,6 +56,60 @@ void DesktopTest::viewerNamedBySettingMustExist()
     const bool started = RealDesktop().StartViewer(QStringLiteral("Prbls/a.txt"));
     qunsetenv("TALUV_VIEWER");
     QVERIFY(!started);
+#endif
+}
+
+void DesktopTest::programForTheType_data()
+{
+    QTest::addColumn<bool>("opener");    // an xdg-open on PATH
+    QTest::addColumn<QString>("answer"); // what xdg-mime query default prints; none: no xdg-mime
+    QTest::addColumn<bool>("viewerSet"); // TALUV_VIEWER names a program
+    QTest::addColumn<bool>("canOpen");
+    QTest::addColumn<bool>("hasViewer");
+    QTest::newRow("no xdg-open") << false << "evince.desktop" << false << false << false;
+    QTest::newRow("no xdg-open, a viewer named") << false << "" << true << false << true;
+    QTest::newRow("no program for the type") << true << "" << false << false << false;
+    QTest::newRow("a program for the type") << true << "evince.desktop" << false << true << true;
+    QTest::newRow("xdg-open without xdg-mime: trusted") << true << "none" << false << true << true;
+}
+
+// The desktop's answer comes from xdg-open being on PATH and from xdg-mime; here both are small
+// scripts of the test's own, on a PATH of their own.
+void DesktopTest::programForTheType()
+{
+#if !defined(Q_OS_UNIX) || defined(Q_OS_MACOS)
+    QSKIP("xdg-utils are a freedesktop matter");
+#else
+    QFETCH(bool, opener);
+    QFETCH(QString, answer);
+    QFETCH(bool, viewerSet);
+    QFETCH(bool, canOpen);
+    QFETCH(bool, hasViewer);
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const auto script = [&bin](const QString &name, const QByteArray &body) {
+        QFile file(bin.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + body);
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    };
+    if (opener)
+        script(QStringLiteral("xdg-open"), "exit 0\n");
+    if (answer != QLatin1String("none"))
+        script(QStringLiteral("xdg-mime"),
+               "[ \"$1 $2\" = \"query default\" ] && [ -n \"$3\" ] && echo '" + answer.toUtf8() +
+                   "'\n");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit());
+    if (viewerSet)
+        qputenv("TALUV_VIEWER", "mousepad");
+    const bool pdf = RealDesktop().CanOpenType(QStringLiteral("application/pdf"));
+    const bool viewer = RealDesktop().HasViewer();
+    qputenv("PATH", path);
+    qunsetenv("TALUV_VIEWER");
+    QCOMPARE(pdf, canOpen);
+    QCOMPARE(viewer, hasViewer);
 #endif
 }
 

@@ -5,11 +5,14 @@
 #include "problems/problems_window.h"
 #include "test_files.h"
 #include "windows/geometry.h"
+#include "windows/text_viewer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -130,7 +133,8 @@ private slots:
     void writeFailureAsksAgain();
     void folderNameTakenByFile();
     void openMissingFile();
-    void viewerThatCannotStart();
+    void ownViewerWithoutTheDesktops_data();
+    void ownViewerWithoutTheDesktops();
     void escDoesNothing();
 
     void saveCommandCancelled();
@@ -543,20 +547,76 @@ void ProblemsWindowsTest::openMissingFile()
     QVERIFY(!window.isVisible());
 }
 
-void ProblemsWindowsTest::viewerThatCannotStart()
+void ProblemsWindowsTest::ownViewerWithoutTheDesktops_data()
 {
-    desktop.startsSucceed = false;
-    state.problemWindowMode = ProblemWindowMode::SaveMode;
+    QTest::addColumn<bool>("hasOpener");
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("told");
+
+    QTest::newRow("no opener: saved, then shown by TALUV")
+        << false << true << u"tema5"_s << true << false;
+    QTest::newRow("a viewer that cannot start: shown by TALUV")
+        << true << false << u"tema5"_s << true << false;
+    QTest::newRow("no opener, an existing file opened")
+        << false << true << u"viejo"_s << false << false;
+    QTest::newRow("no opener and no file to read: told")
+        << false << true << u"nadie"_s << false << true;
+}
+
+// Without a viewer on the desktop the file shows in the program's own window: the path as its
+// caption, the text as Windows-1252, read-only, fixed-width, closed by Esc.
+void ProblemsWindowsTest::ownViewerWithoutTheDesktops()
+{
+    QFETCH(bool, hasOpener);
+    QFETCH(bool, starts);
+    QFETCH(QString, name);
+    QFETCH(bool, saved);
+    QFETCH(bool, told);
+    desktop.hasOpener = hasOpener;
+    desktop.startsSucceed = starts;
+    QVERIFY(QDir().mkpath(u"Prbls"_s));
+    QVERIFY(WriteBytes("Prbls/viejo",
+                       "\r\nDensidad del hielo: 0.92 g/cm\xb3\r\n\r\nR: \x93ok\x94\r\n"));
+    state.problemWindowMode = saved ? ProblemWindowMode::SaveMode : ProblemWindowMode::OpenMode;
     FPrbls window(state);
     window.show();
-    TypeName(&window, u"tema5"_s);
+    TypeName(&window, name);
     QTest::mouseClick(Find<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
 
-    const QString path = u"Prbls"_s + kSep + u"tema5"_s;
-    QCOMPARE(desktop.messages,
-             (Messages{{path, u"Guardado"_s}, {u"No se puede abrir "_s + path, u"Error"_s}}));
-    QVERIFY(!ReadBytes(u"Prbls/tema5"_s).isEmpty());
+    const QString path = u"Prbls"_s + kSep + name;
+    QCOMPARE(desktop.viewers, hasOpener ? QStringList{path} : QStringList());
+    Messages messages;
+    if (saved)
+        messages.append({path, u"Guardado"_s});
+    if (told)
+        messages.append({u"No se puede abrir "_s + path, u"Error"_s});
+    QCOMPARE(desktop.messages, messages);
     QVERIFY(!window.isVisible());
+
+    FView *view = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<FView *>(top); found && found->isVisible())
+            view = found;
+    QCOMPARE(view != nullptr, !told);
+    if (told)
+        return;
+    QCOMPARE(view->windowTitle(), path);
+    const QString text = view->Text();
+    if (saved)
+        QCOMPARE(text, u"\nCalcular la densidad de un fluido\n\nR: 1.00 g/cm³"_s);
+    else
+        QCOMPARE(text, u"\nDensidad del hielo: 0.92 g/cm³\n\nR: “ok”"_s);
+    auto *edit = Find<QPlainTextEdit>(view, u"ViewText"_s);
+    QVERIFY(edit->isReadOnly());
+    QVERIFY(QFontInfo(edit->font()).fixedPitch());
+    QAccessibleInterface *viewer = QAccessible::queryAccessibleInterface(view);
+    QCOMPARE(viewer->role(), QAccessible::Window);
+    QCOMPARE(viewer->text(QAccessible::Name), path);
+    QVERIFY(!QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name).isEmpty());
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QVERIFY(!view->isVisible());
 }
 
 void ProblemsWindowsTest::escDoesNothing()

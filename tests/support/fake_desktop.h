@@ -33,6 +33,8 @@ public:
 
     QString nextOpenFileName; // what the file dialog returns (empty: cancelled)
     bool startsSucceed = true;
+    bool hasOpener = true; // false: a desktop without xdg-open or any program for the type
+    QStringList queriedTypes;
     std::function<void(const Message &)> onMessage; // runs while the "box" is open
     // The answers to failed saves, first to last; once used up, every answer is Cancel.
     QList<taluv::SaveFailureChoice> failedSaveAnswers;
@@ -70,4 +72,10 @@ public:
         viewers.append(path);
         return startsSucceed;
     }
+    bool CanOpenType(const QString &mimeType) override
+    {
+        queriedTypes.append(mimeType);
+        return hasOpener;
+    }
+    bool HasViewer() override { return hasOpener; }
 };

@@ -101,17 +101,82 @@ private slots:
     {
         about = ShowAbout(StateIn(Language::Spanish), QString(), QStringLiteral("1.0"),
                           QStringLiteral("2016"), nullptr);
-        QCOMPARE(Find<QLabel>(about, "Label1")->text(),
-                 QString::fromUtf8(TALUV_AUTHOR) + QStringLiteral(" -"));
-        QCOMPARE(Find<QLabel>(about, "EtMail")->text(),
-                 QStringLiteral("mail: ") + QString::fromUtf8(TALUV_MAIL));
-        QCOMPARE(Find<QLabel>(about, "EtWeb")->text(),
-                 QStringLiteral("web: ") + QString::fromUtf8(TALUV_WEB));
-        // The year stands right after the author's line, on the same line.
-        auto *author = Find<QLabel>(about, "Label1");
+        const auto shown = [this](const char *name, const char *setting, const char *prefix,
+                                  const char *suffix) {
+            auto *label = Find<QLabel>(about, name);
+            const QString value = QString::fromUtf8(setting);
+            QCOMPARE(label->isHidden(), value.isEmpty());
+            if (!value.isEmpty())
+                QCOMPARE(label->text(),
+                         QString::fromUtf8(prefix) + value + QString::fromUtf8(suffix));
+        };
+        shown("Label1", TALUV_AUTHOR, "", " -");
+        shown("EtMail", TALUV_MAIL, "mail: ", "");
+        shown("EtWeb", TALUV_WEB, "web: ", "");
+        QVERIFY(!Find<QLabel>(about, "EtAny")->isHidden());
+    }
+
+    void emptyContactsHideTheirLines_data()
+    {
+        QTest::addColumn<QString>("author");
+        QTest::addColumn<QString>("mail");
+        QTest::addColumn<QString>("web");
+
+        QTest::newRow("all three") << "Ana Puig"
+                                   << "ana@escola.cat"
+                                   << "https://escola.cat/taluv";
+        QTest::newRow("no author") << ""
+                                   << "ana@escola.cat"
+                                   << "https://escola.cat/taluv";
+        QTest::newRow("no mail: the web line closes up") << "Ana Puig"
+                                                         << ""
+                                                         << "https://escola.cat";
+        QTest::newRow("web only") << ""
+                                  << ""
+                                  << "https://escola.cat";
+        QTest::newRow("none: the year alone") << ""
+                                              << ""
+                                              << "";
+    }
+
+    void emptyContactsHideTheirLines()
+    {
+        QFETCH(QString, author);
+        QFETCH(QString, mail);
+        QFETCH(QString, web);
+        about = ShowAbout(StateIn(Language::Spanish), QString(), QStringLiteral("1.0"),
+                          QStringLiteral("2016"), nullptr);
+        about->SetContacts(author, mail, web);
+        auto *label1 = Find<QLabel>(about, "Label1");
         auto *year = Find<QLabel>(about, "EtAny");
-        QCOMPARE(year->y(), author->y());
-        QVERIFY(year->x() >= author->geometry().right());
+        auto *etMail = Find<QLabel>(about, "EtMail");
+        auto *etWeb = Find<QLabel>(about, "EtWeb");
+        QCOMPARE(label1->isVisible(), !author.isEmpty());
+        QCOMPARE(etMail->isVisible(), !mail.isEmpty());
+        QCOMPARE(etWeb->isVisible(), !web.isEmpty());
+        QVERIFY(year->isVisible());
+        QCOMPARE(year->text(), QStringLiteral("2016"));
+        if (!author.isEmpty()) {
+            QCOMPARE(label1->text(), author + QStringLiteral(" -"));
+            // The year stands right after the author's line, on the same line.
+            QCOMPARE(year->y(), label1->y());
+            QVERIFY(year->x() >= label1->geometry().right());
+        }
+        // The shown lines follow one another under the year's line, each centred in the frame.
+        auto *frame = Find<QFrame>(about, "PNom");
+        int below = year->geometry().bottom();
+        for (QLabel *line : {etMail, etWeb}) {
+            if (!line->isVisible())
+                continue;
+            QVERIFY(line->y() > below && line->y() - below < 2 * line->height());
+            QVERIFY(qAbs(line->geometry().center().x() - frame->width() / 2) <= 1);
+            QVERIFY(frame->rect().contains(line->geometry()));
+            below = line->geometry().bottom();
+        }
+        if (!mail.isEmpty())
+            QCOMPARE(etMail->text(), QStringLiteral("mail: ") + mail);
+        if (!web.isEmpty())
+            QCOMPARE(etWeb->text(), QStringLiteral("web: ") + web);
     }
 
     void everyTextFitsItsPlace()

@@ -1,0 +1,58 @@
+#include "help/help_viewer.h"
+
+#include "windows/geometry.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace taluv {
+namespace {
+
+const QString kHelpSource = QStringLiteral("qrc:/help/taluv_help.html");
+
+} // namespace
+
+FHelp::FHelp(QWidget *parent)
+    : QMainWindow(parent, Qt::Window)
+    , browser(new QTextBrowser(this))
+{
+    setObjectName(QStringLiteral("FHelp"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    const QString caption = QStringLiteral("TALUV: ayuda");
+    setWindowTitle(caption);
+    setAccessibleName(caption);
+    browser->setObjectName(QStringLiteral("HelpText"));
+    browser->setAccessibleName(QStringLiteral("Texto de la ayuda"));
+    // Links inside the help move through it; a web or mail link goes to the desktop.
+    browser->setOpenExternalLinks(true);
+    browser->setSource(QUrl(kHelpSource));
+    setCentralWidget(browser);
+    setFocusProxy(browser);
+    resize(Twips(10500), Twips(9750));
+}
+
+// Esc closes; the text ignores it, so it reaches the window.
+void FHelp::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QMainWindow::keyPressEvent(event);
+}
+
+FHelp *ShowHelp(QPointer<FHelp> &slot, QWidget *parent)
+{
+    if (!QFile::exists(QStringLiteral(":/help/taluv_help.html")))
+        return nullptr;
+    if (!slot)
+        slot = new FHelp(parent);
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    slot->setFocus();
+    return slot;
+}
+
+} // namespace taluv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QTextBrowser;
+
+namespace taluv {
+
+// The program's own window of the help, for a desktop without a PDF viewer: the same document as
+// Taluv.pdf, with its pictures, built into the program. Read-only; the table of contents links to
+// the sections; Esc closes it.
+class FHelp : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit FHelp(QWidget *parent = nullptr);
+
+    QTextBrowser *Browser() const { return browser; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QTextBrowser *browser;
+};
+
+// Shows the help window beside the parent; an open one is brought forward. Null when the help
+// is not in the program.
+FHelp *ShowHelp(QPointer<FHelp> &slot, QWidget *parent);
+
+} // namespace taluv

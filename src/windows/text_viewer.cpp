@@ -1,0 +1,70 @@
+#include "windows/text_viewer.h"
+
+#include "platform/text_file.h"
+#include "windows/geometry.h"
+
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
+namespace taluv {
+
+FView::FView(QWidget *parent)
+    : QMainWindow(parent, Qt::Window)
+    , text(new QPlainTextEdit(this))
+{
+    setObjectName(QStringLiteral("FView"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    text->setObjectName(QStringLiteral("ViewText"));
+    text->setReadOnly(true);
+    // Read-only, yet the caret moves with the keys, so the keyboard scrolls and selects.
+    text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text->setAccessibleName(QStringLiteral("Texto del archivo"));
+    setCentralWidget(text);
+    setFocusProxy(text);
+    resize(Twips(9000), Twips(6000));
+}
+
+// Esc closes; the text ignores it, so it reaches the window.
+void FView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QMainWindow::keyPressEvent(event);
+}
+
+bool FView::Load(const QString &path)
+{
+    QStringList lines;
+    if (!QFileInfo(path).isFile() || !ReadTextLines(path, &lines))
+        return false;
+    setWindowTitle(path);
+    setAccessibleName(path);
+    text->setPlainText(lines.join(QLatin1Char('\n')));
+    return true;
+}
+
+QString FView::Text() const
+{
+    return text->toPlainText();
+}
+
+FView *ShowTextFile(const QString &path, QWidget *parent)
+{
+    auto *view = new FView(parent);
+    if (!view->Load(path)) {
+        delete view;
+        return nullptr;
+    }
+    view->show();
+    view->raise();
+    view->activateWindow();
+    view->setFocus();
+    return view;
+}
+
+} // namespace taluv

@@ -1,0 +1,114 @@
+// The help window the program shows when the desktop has no PDF viewer: the help's own source
+// and pictures built into the program, read through the keyboard and a screen reader.
+#include "find_child.h"
+#include "help/help_viewer.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
+
+using namespace taluv;
+using namespace taluv::testing;
+
+class HelpViewerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { delete help; }
+
+    void windowForTheKeyboardAndScreenReaders()
+    {
+        help = ShowHelp(help, nullptr);
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->windowTitle(), QStringLiteral("TALUV: ayuda"));
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(help.data());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("TALUV: ayuda"));
+        QTextBrowser *browser = help->Browser();
+        QVERIFY(browser->isReadOnly());
+        QVERIFY(browser->hasFocus() || QApplication::focusWidget() == browser ||
+                help->focusProxy() == browser);
+        QVERIFY(!QAccessible::queryAccessibleInterface(browser)->text(QAccessible::Name).isEmpty());
+        // A second request brings the same window forward.
+        QPointer<FHelp> same = help;
+        QCOMPARE(ShowHelp(help, nullptr), same.data());
+        QTest::keyClick(browser, Qt::Key_Escape);
+        QVERIFY(!help || !help->isVisible());
+    }
+
+    // The same document as Taluv.pdf: every section, every picture, no contact line that the
+    // build left empty.
+    void theWholeHelpWithItsPictures()
+    {
+        help = ShowHelp(help, nullptr);
+        QTextBrowser *browser = help->Browser();
+        const QString text = browser->toPlainText();
+        for (const char *words : {"Para qué sirve", "Teoría y fórmulas", "Archivos y formatos",
+                                  "Para el profesorado", "E = Vs · Df · g"})
+            QVERIFY2(text.contains(QString::fromUtf8(words)), words);
+        int pictures = 0;
+        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (!format.isImageFormat())
+                    continue;
+                const QString name = format.toImageFormat().name();
+                const QVariant data =
+                    browser->loadResource(QTextDocument::ImageResource, QUrl(name));
+                QVERIFY2(!data.toByteArray().isEmpty(), qPrintable(name));
+                QVERIFY2(!QImage::fromData(data.toByteArray()).isNull(), qPrintable(name));
+                ++pictures;
+            }
+        QCOMPARE(pictures, 3); // the program's picture, the theory sheet, the About window
+        const auto shown = [&text](const char *setting, const char *line) {
+            QCOMPARE(text.contains(QString::fromUtf8(line)), QByteArray(setting).size() > 0);
+        };
+        shown(TALUV_AUTHOR, "Autor: ");
+        shown(TALUV_MAIL, "Correo: ");
+        shown(TALUV_WEB, "Web: ");
+    }
+
+    // The table of contents links to the sections; Tab reaches a link and Return follows it.
+    void tableOfContentsAsLinks()
+    {
+        help = ShowHelp(help, nullptr);
+        help->resize(600, 400);
+        QTextBrowser *browser = help->Browser();
+        const QString html = browser->toHtml();
+        QStringList targets;
+        const QRegularExpression link(QStringLiteral("href=\"#(s\\d+)\""));
+        for (auto match = link.globalMatch(html); match.hasNext();)
+            targets << match.next().captured(1);
+        // Every section, in order, and nothing else.
+        QStringList sections;
+        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                for (const QString &name : it.fragment().charFormat().anchorNames())
+                    if (!sections.contains(name))
+                        sections << name;
+        QVERIFY(sections.size() >= 12);
+        QCOMPARE(targets, sections);
+
+        QApplication::setActiveWindow(help);
+        browser->setFocus();
+        QCOMPARE(browser->verticalScrollBar()->value(), 0);
+        QTest::keyClick(browser, Qt::Key_Tab);
+        QVERIFY(browser->textCursor().hasSelection()); // the first link is marked
+        QTest::keyClick(browser, Qt::Key_Return);
+        QCOMPARE(browser->source().fragment(), QStringLiteral("s1"));
+        QVERIFY(browser->verticalScrollBar()->value() > 0);
+    }
+
+private:
+    QPointer<FHelp> help;
+};
+
+QTEST_MAIN(HelpViewerTest)
+#include "help_viewer_test.moc"
