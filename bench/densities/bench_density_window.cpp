@@ -31,6 +31,13 @@ public:
     bool StartProgram(const QString &, const QStringList &) override { return false; }
     bool OpenDocument(const QString &) override { return false; }
     bool StartViewer(const QString &) override { return false; }
+    QString GetSaveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return {};
+    }
+    bool ChoosePrinter(QWidget *, QPrinter *) override { return false; }
+    void ShowPrintPreview(QWidget *, QPrinter *, const std::function<void(QPrinter *)> &) override
+    {}
 };
 
 double PeakMegabytes()

@@ -1,12 +1,28 @@
 #include "app/main_window.h"
 #include "platform/desktop.h"
 #include "platform/startup_probe.h"
+#include "worksheet/sheet_arguments.h"
+#include "worksheet/sheet_command.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QTextStream>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    // "--hoja" first makes a worksheet without any window, on the offscreen platform, so it
+    // runs without a display; any other first argument keeps its meaning.
+    if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QString::fromUtf16(taluv::kSheetSwitch)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return taluv::RunSheetCommand(QCoreApplication::arguments().mid(2), out, err);
+    }
+
     QApplication app(argc, argv);
 
     taluv::ProgramState state;

@@ -99,7 +99,9 @@ void FPrbls::Confirm()
     }
     const QString path = ProblemPath(name);
     if (mode == ProblemWindowMode::SaveMode) {
-        if (!SaveProblem(state.problem, path)) {
+        const bool saved = problems.isEmpty() ? SaveProblem(state.problem, path)
+                                              : SaveProblems(problems, path);
+        if (!saved) {
             AskAnotherName(QStringLiteral("No se puede escribir ") + path);
             return;
         }

@@ -1,0 +1,68 @@
+#include "worksheet/sheet_command.h"
+
+#include "densities/density_file.h"
+#include "worksheet/sheet_arguments.h"
+#include "worksheet/sheet_document.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace taluv {
+namespace {
+
+int Refuse(QTextStream &err, const QString &what)
+{
+    err << what << Qt::endl << QString::fromUtf16(kSheetUsage) << Qt::endl;
+    return 2;
+}
+
+QList<DensityRecord> Table(DensityKind kind)
+{
+    QList<DensityRecord> records;
+    LoadDensityTable(DensityFileName(static_cast<int>(kind)), &records);
+    return records;
+}
+
+} // namespace
+
+QString OutputPath(const QString &output, const QString &callerFolder)
+{
+    if (QFileInfo(output).isAbsolute())
+        return QDir::cleanPath(output);
+    const QString base = callerFolder.isEmpty() ? QDir::currentPath() : callerFolder;
+    return QDir::cleanPath(QDir(base).absoluteFilePath(output));
+}
+
+int RunSheetCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    const SheetArgumentsParse parse = ParseSheetArguments(arguments);
+    if (!parse.arguments)
+        return Refuse(err, parse.error);
+    const SheetArguments &read = *parse.arguments;
+
+    SheetTables tables{Table(DensityKind::Solids), Table(DensityKind::Fluids)};
+    const std::uint32_t seed =
+        read.seed.value_or(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+    QString error;
+    const std::optional<SheetSettings> settings = SettingsFor(read, tables.fluids, seed, &error);
+    if (!settings)
+        return Refuse(err, error);
+
+    const SheetResult result = ComposeWorksheet(*settings, tables);
+    if (result.outcome != SheetOutcome::Composed)
+        return Refuse(err, SheetRefusal(result.outcome));
+    if (!result.dropped.isEmpty())
+        err << DroppedFamilyNote(result.dropped) << Qt::endl;
+
+    const QString path = OutputPath(read.output, qEnvironmentVariable(kCallerFolderVariable));
+    if (!SaveWorksheetPdf(result.sheet, path)) {
+        err << CannotWriteMessage(path) << Qt::endl;
+        return 1;
+    }
+    out << path << Qt::endl;
+    return 0;
+}
+
+} // namespace taluv
