@@ -1,5 +1,8 @@
 #include "worksheet/sheet_arguments.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace taluv {
 namespace {
 
@@ -15,6 +18,14 @@ std::optional<qulonglong> ReadDigits(const QString &text)
 }
 
 } // namespace
+
+QString OutputPath(const QString &output, const QString &callerFolder)
+{
+    if (QFileInfo(output).isAbsolute())
+        return QDir::cleanPath(output);
+    const QString base = callerFolder.isEmpty() ? QDir::currentPath() : callerFolder;
+    return QDir::cleanPath(QDir(base).absoluteFilePath(output));
+}
 
 std::optional<std::uint32_t> ReadSeed(const QString &text)
 {

@@ -44,4 +44,12 @@ std::optional<SheetSettings> SettingsFor(const SheetArguments &arguments,
                                          const QList<DensityRecord> &fluids, std::uint32_t seed,
                                          QString *error);
 
+// The output named on the command line as a path: relative to the folder the user called from
+// (`callerFolder`, set by the installed launcher, which changes folder first), or to the current
+// folder when none is given.
+QString OutputPath(const QString &output, const QString &callerFolder);
+
+// The environment variable through which the launcher passes the caller's folder on.
+inline constexpr char kCallerFolderVariable[] = "TALUV_CALLER_DIR";
+
 } // namespace taluv

@@ -5,8 +5,6 @@
 #include "worksheet/sheet_document.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
 #include <QTextStream>
 
 namespace taluv {
@@ -26,14 +24,6 @@ QList<DensityRecord> Table(DensityKind kind)
 }
 
 } // namespace
-
-QString OutputPath(const QString &output, const QString &callerFolder)
-{
-    if (QFileInfo(output).isAbsolute())
-        return QDir::cleanPath(output);
-    const QString base = callerFolder.isEmpty() ? QDir::currentPath() : callerFolder;
-    return QDir::cleanPath(QDir(base).absoluteFilePath(output));
-}
 
 int RunSheetCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {

@@ -13,12 +13,4 @@ namespace taluv {
 // returns 1. The tables are read from the current folder.
 int RunSheetCommand(const QStringList &arguments, QTextStream &out, QTextStream &err);
 
-// The output named on the command line as a path: relative to the folder the user called from
-// (`callerFolder`, set by the installed launcher, which changes folder first), or to the current
-// folder when none is given.
-QString OutputPath(const QString &output, const QString &callerFolder);
-
-// The environment variable through which the launcher passes the caller's folder on.
-inline constexpr char kCallerFolderVariable[] = "TALUV_CALLER_DIR";
-
 } // namespace taluv

@@ -38,12 +38,18 @@ bool Suits(const DensityRecord &solid, ProblemFamily family, double df)
 
 // One exercise of the family, or nothing when no data for it were found. An exercise the sheet
 // already holds is drawn again too; it is taken only when the draws give no other.
-std::optional<Problem> DrawExercise(ProblemFamily family, const QList<int> &options,
+struct Drawn
+{
+    Problem problem;
+    ExerciseData data;
+};
+
+std::optional<Drawn> DrawExercise(ProblemFamily family, const QList<int> &options,
                                     const SheetSettings &settings, const SheetTables &tables,
                                     const QList<Problem> &sheet, SheetRandom &random)
 {
     const UnitSource unit = [&random] { return random.Unit(); };
-    std::optional<Problem> repeated;
+    std::optional<Drawn> repeated;
     for (int draw = 0; draw < kMaxDraws; ++draw) {
         QString dfText = settings.fluidDensity;
         if (settings.randomFluid) {
@@ -90,10 +96,11 @@ std::optional<Problem> DrawExercise(ProblemFamily family, const QList<int> &opti
         const bool onSheet = std::any_of(sheet.begin(), sheet.end(), [&](const Problem &earlier) {
             return earlier.Statement == problem.Statement;
         });
+        const Drawn drawn{problem, {family, dsText, dfText, mText, option}};
         if (!onSheet)
-            return problem;
+            return drawn;
         if (!repeated)
-            repeated = problem;
+            repeated = drawn;
     }
     return repeated;
 }
@@ -176,15 +183,17 @@ SheetResult ComposeWorksheet(const SheetSettings &settings, const SheetTables &t
         if (allowed.isEmpty()) {
             result.outcome = SheetOutcome::NoExercise;
             result.sheet.exercises.clear();
+            result.sheet.data.clear();
             return result;
         }
         const int pick = random.Below(int(allowed.size()));
         const ProblemFamily family = allowed[pick];
-        const std::optional<Problem> exercise = DrawExercise(
+        const std::optional<Drawn> exercise = DrawExercise(
             family, settings.options[static_cast<std::size_t>(family)], settings, tables,
             result.sheet.exercises, random);
         if (exercise) {
-            result.sheet.exercises << *exercise;
+            result.sheet.exercises << exercise->problem;
+            result.sheet.data << exercise->data;
         } else {
             result.dropped << family;
             allowed.removeAt(pick);

@@ -49,12 +49,25 @@ struct SheetTables
     QList<DensityRecord> fluids;
 };
 
+// What an exercise was composed from: the texts of the data fields and the chosen option.
+struct ExerciseData
+{
+    ProblemFamily family = ProblemFamily::A;
+    QString ds;
+    QString df;
+    QString m; // empty for the families without mass
+    int option = 0;
+
+    friend bool operator==(const ExerciseData &, const ExerciseData &) = default;
+};
+
 struct Worksheet
 {
     QString title;
     QString subtitle;
     std::uint32_t seed = 0;
     QList<Problem> exercises;
+    QList<ExerciseData> data; // one for each exercise
 };
 
 enum class SheetOutcome
