@@ -120,7 +120,7 @@ int PaintWorksheet(const Worksheet &sheet, QPagedPaintDevice &device)
         painter.drawText(foot, Qt::AlignLeft | Qt::AlignBottom,
                          QStringLiteral("Semilla: %1").arg(sheet.seed));
         painter.drawText(foot, Qt::AlignRight | Qt::AlignBottom,
-                         QStringLiteral("%1 / %2").arg(p + 1).arg(pages));
+                         QStringLiteral("Página %1 de %2").arg(p + 1).arg(pages));
     }
     painter.end();
     return pages;
