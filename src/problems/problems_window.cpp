@@ -99,8 +99,8 @@ void FPrbls::Confirm()
     }
     const QString path = ProblemPath(name);
     if (mode == ProblemWindowMode::SaveMode) {
-        const bool saved = problems.isEmpty() ? SaveProblem(state.problem, path)
-                                              : SaveProblems(problems, path);
+        const bool saved =
+            problems.isEmpty() ? SaveProblem(state.problem, path) : SaveProblems(problems, path);
         if (!saved) {
             AskAnotherName(QStringLiteral("No se puede escribir ") + path);
             return;

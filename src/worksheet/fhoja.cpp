@@ -109,8 +109,7 @@ void FHoja::BuildControls()
         box->setFont(bold);
         column->addWidget(box);
         chain << box;
-        const QStringList options =
-            SplitOptions(Family(static_cast<ProblemFamily>(f)).options);
+        const QStringList options = SplitOptions(Family(static_cast<ProblemFamily>(f)).options);
         for (int k = 0; k < options.size(); ++k) {
             auto *option = new QCheckBox(options[k], this);
             option->setObjectName(QStringLiteral("ChOp%1%2").arg(QChar(u'A' + f)).arg(k + 1));
@@ -220,8 +219,9 @@ std::optional<Worksheet> FHoja::Compose()
 {
     const std::optional<SheetSettings> settings = Settings();
     if (!settings) {
-        desktop.ShowMessage(this, QStringLiteral("La semilla debe ser un número entero entre 0 y "
-                                                 "4294967295"),
+        desktop.ShowMessage(this,
+                            QStringLiteral("La semilla debe ser un número entero entre 0 y "
+                                           "4294967295"),
                             QString::fromUtf16(kSheetRefusalTitle));
         idSemilla->setFocus();
         return std::nullopt;
@@ -255,10 +255,9 @@ void FHoja::SavePdf()
     const std::optional<Worksheet> sheet = Compose();
     if (!sheet || !AppendToProblemFile(*sheet))
         return;
-    const QString path =
-        desktop.GetSaveFileName(this, QStringLiteral("Guardar PDF"),
-                                QStringLiteral("hoja-%1.pdf").arg(sheet->seed),
-                                QStringLiteral("PDF (*.pdf)"));
+    const QString path = desktop.GetSaveFileName(this, QStringLiteral("Guardar PDF"),
+                                                 QStringLiteral("hoja-%1.pdf").arg(sheet->seed),
+                                                 QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!SaveWorksheetPdf(*sheet, path)) {

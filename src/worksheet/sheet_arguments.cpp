@@ -45,7 +45,8 @@ SheetArgumentsParse ParseSheetArguments(const QStringList &arguments)
     }
     const std::optional<qulonglong> count = ReadDigits(arguments[0]);
     if (!count || *count < kMinExercises || *count > kMaxExercises) {
-        parse.error = QStringLiteral("N debe estar entre %1 y %2").arg(kMinExercises).arg(kMaxExercises);
+        parse.error =
+            QStringLiteral("N debe estar entre %1 y %2").arg(kMinExercises).arg(kMaxExercises);
         return parse;
     }
     read.count = int(*count);

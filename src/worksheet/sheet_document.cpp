@@ -15,7 +15,7 @@ namespace {
 const QString kSheetFont = QStringLiteral("DejaVu Sans");
 
 /** Room left under each exercise for the student's answer [mm] */
-constexpr double kAnswerRoom = 38;
+constexpr double kAnswerRoom = 34;
 /** Height kept for the foot of every page [mm] */
 constexpr double kFootHeight = 8;
 /** Page margins [mm] */
@@ -85,10 +85,11 @@ int PaintWorksheet(const Worksheet &sheet, QPagedPaintDevice &device)
     for (Block &block : blocks) {
         const double left = block.number.isEmpty() ? 0 : indent;
         painter.setFont(block.font);
-        block.height = painter
-                           .boundingRect(QRectF(left, 0, width - left, bottom),
-                                         Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, block.text)
-                           .height();
+        block.height =
+            painter
+                .boundingRect(QRectF(left, 0, width - left, bottom),
+                              Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, block.text)
+                .height();
         const double needed = block.height + (block.keepSpace ? block.spaceAfter * mm : 0);
         if (y > 0 && (block.newPage || y + needed > bottom)) {
             ++page;

@@ -45,8 +45,8 @@ struct Drawn
 };
 
 std::optional<Drawn> DrawExercise(ProblemFamily family, const QList<int> &options,
-                                    const SheetSettings &settings, const SheetTables &tables,
-                                    const QList<Problem> &sheet, SheetRandom &random)
+                                  const SheetSettings &settings, const SheetTables &tables,
+                                  const QList<Problem> &sheet, SheetRandom &random)
 {
     const UnitSource unit = [&random] { return random.Unit(); };
     std::optional<Drawn> repeated;
@@ -74,9 +74,9 @@ std::optional<Drawn> DrawExercise(ProblemFamily family, const QList<int> &option
             dsText = FormatNumber(RandomDensity(unit, low, high),
                                   QString::fromUtf16(kRandomDensityMask));
         }
-        const QString mText = WithMass(family)
-                                  ? FormatNumber(RandomMass(unit), QString::fromUtf16(kRandomMassMask))
-                                  : QString();
+        const QString mText =
+            WithMass(family) ? FormatNumber(RandomMass(unit), QString::fromUtf16(kRandomMassMask))
+                             : QString();
 
         // The study exactly as "ok" computes it from these texts.
         Study study;
@@ -157,8 +157,8 @@ int SheetRandom::Below(int n)
 {
     // The top bits of a 64-bit product: every value of [0, n) from an equal share of the draws,
     // give or take one.
-    return static_cast<int>((static_cast<std::uint64_t>(engine()) * static_cast<std::uint64_t>(n)) >>
-                            32);
+    return static_cast<int>(
+        (static_cast<std::uint64_t>(engine()) * static_cast<std::uint64_t>(n)) >> 32);
 }
 
 SheetResult ComposeWorksheet(const SheetSettings &settings, const SheetTables &tables)
@@ -188,9 +188,9 @@ SheetResult ComposeWorksheet(const SheetSettings &settings, const SheetTables &t
         }
         const int pick = random.Below(int(allowed.size()));
         const ProblemFamily family = allowed[pick];
-        const std::optional<Drawn> exercise = DrawExercise(
-            family, settings.options[static_cast<std::size_t>(family)], settings, tables,
-            result.sheet.exercises, random);
+        const std::optional<Drawn> exercise =
+            DrawExercise(family, settings.options[static_cast<std::size_t>(family)], settings,
+                         tables, result.sheet.exercises, random);
         if (exercise) {
             result.sheet.exercises << exercise->problem;
             result.sheet.data << exercise->data;

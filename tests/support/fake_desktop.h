@@ -63,13 +63,13 @@ public:
     }
 
     // The save dialog, the print dialog and the preview: recorded, answered at once.
-    QStringList saveDialogPaths;      // the path each save dialog proposed
-    QString nextSaveFileName;         // what the save dialog returns (empty: cancelled)
+    QStringList saveDialogPaths; // the path each save dialog proposed
+    QString nextSaveFileName;    // what the save dialog returns (empty: cancelled)
     int printDialogs = 0;
-    bool printAccepted = false;       // what the print dialog answers
-    QString printToFile;              // when set, an accepted print goes to this PDF file
+    bool printAccepted = false; // what the print dialog answers
+    QString printToFile;        // when set, an accepted print goes to this PDF file
     int previews = 0;
-    QString previewToFile;            // when set, the preview's pages go to this PDF file
+    QString previewToFile; // when set, the preview's pages go to this PDF file
 
     QString GetSaveFileName(QWidget *, const QString &, const QString &path,
                             const QString &) override

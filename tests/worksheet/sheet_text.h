@@ -54,7 +54,8 @@ inline QStringList ExpectedPieces(const Worksheet &sheet)
         pieces << Normalised(QStringLiteral("%1. %2").arg(k + 1).arg(sheet.exercises[k].Statement));
     pieces << QStringLiteral("Soluciones");
     for (qsizetype k = 0; k < sheet.exercises.size(); ++k)
-        pieces << Normalised(QStringLiteral("%1. R: %2").arg(k + 1).arg(sheet.exercises[k].Solution));
+        pieces << Normalised(
+            QStringLiteral("%1. R: %2").arg(k + 1).arg(sheet.exercises[k].Solution));
     return pieces;
 }
 

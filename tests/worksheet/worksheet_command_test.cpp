@@ -133,8 +133,8 @@ void WorksheetCommandTest::sameSheetAsComposedFromTheSameSettings()
     QCOMPARE(MissingPiece(PdfPages(u"clase/h.pdf"_s), ExpectedPieces(sheet)), QString());
 
     // Another seed, another sheet.
-    QCOMPARE(Taluv({u"12"_s, u"--salida"_s, u"h2.pdf"_s, u"--semilla"_s, u"2017"_s,
-                    u"--familias"_s, u"bd"_s, u"--fluido"_s, u"Agua de mar"_s})
+    QCOMPARE(Taluv({u"12"_s, u"--salida"_s, u"h2.pdf"_s, u"--semilla"_s, u"2017"_s, u"--familias"_s,
+                    u"bd"_s, u"--fluido"_s, u"Agua de mar"_s})
                  .exitCode,
              0);
     QVERIFY(!MissingPiece(PdfPages(u"clase/h2.pdf"_s), ExpectedPieces(sheet)).isEmpty());
@@ -151,9 +151,9 @@ void WorksheetCommandTest::badArguments_data()
     QTest::newRow("unknown fluid")
         << QStringList{u"5"_s, u"--salida"_s, u"h.pdf"_s, u"--fluido"_s, u"Lava"_s}
         << u"Fluido no encontrado: Lava"_s;
-    QTest::newRow("bad seed")
-        << QStringList{u"5"_s, u"--salida"_s, u"h.pdf"_s, u"--semilla"_s, u"x"_s}
-        << u"S debe ser un número entero entre 0 y 4294967295"_s;
+    QTest::newRow("bad seed") << QStringList{u"5"_s, u"--salida"_s, u"h.pdf"_s, u"--semilla"_s,
+                                             u"x"_s}
+                              << u"S debe ser un número entero entre 0 y 4294967295"_s;
     QTest::newRow("fluid no family can use")
         << QStringList{u"5"_s, u"--salida"_s, u"h.pdf"_s, u"--fluido"_s, u"Sin densidad"_s}
         << u"Con ese fluido no hay ejercicios de las familias elegidas"_s;
@@ -178,8 +178,9 @@ void WorksheetCommandTest::failedWrite()
     const Run run = Taluv({u"3"_s, u"--salida"_s, u"no hay/h.pdf"_s});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
-    QVERIFY2(run.err.endsWith(u"No se puede escribir "_s + dir->Path() + u"/clase/no hay/h.pdf\n"_s),
-             qPrintable(run.err));
+    QVERIFY2(
+        run.err.endsWith(u"No se puede escribir "_s + dir->Path() + u"/clase/no hay/h.pdf\n"_s),
+        qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(WorksheetCommandTest)

@@ -70,12 +70,13 @@ SheetSettings Settings(std::uint32_t seed, int count = 10)
 
 SheetTables SampleTables()
 {
-    return {{{u"Corcho"_s, u"0.24"_s},
-             {u"Hielo"_s, u"0,92"_s},
-             {u"Aluminio"_s, u"2.70"_s},
-             {u"Plomo"_s, u"11.3"_s},
-             {u"Sin densidad"_s, u"abc"_s}},
-            {{u"Gasolina"_s, u"0.70"_s}, {u"Agua de mar"_s, u"1.03"_s}, {u"Mercurio"_s, u"13.6"_s}}};
+    return {
+        {{u"Corcho"_s, u"0.24"_s},
+         {u"Hielo"_s, u"0,92"_s},
+         {u"Aluminio"_s, u"2.70"_s},
+         {u"Plomo"_s, u"11.3"_s},
+         {u"Sin densidad"_s, u"abc"_s}},
+        {{u"Gasolina"_s, u"0.70"_s}, {u"Agua de mar"_s, u"1.03"_s}, {u"Mercurio"_s, u"13.6"_s}}};
 }
 
 // Which families the options allow: "AC" allows every option of A and C.
@@ -329,12 +330,12 @@ void WorksheetLogicTest::refusals_data()
     QTest::addColumn<int>("outcome");
     QTest::newRow("no family") << u""_s << u"1.00"_s << false << true
                                << int(SheetOutcome::NothingChosen);
-    QTest::newRow("fluid that does not read") << u"ABCD"_s << u"agua"_s << false << true
-                                              << int(SheetOutcome::NoExercise);
-    QTest::newRow("fluid of density 0") << u"ABCD"_s << u"0"_s << false << true
-                                        << int(SheetOutcome::NoExercise);
-    QTest::newRow("negative fluid") << u"ABCD"_s << u"-1"_s << false << true
-                                    << int(SheetOutcome::NoExercise);
+    QTest::newRow("fluid that does not read")
+        << u"ABCD"_s << u"agua"_s << false << true << int(SheetOutcome::NoExercise);
+    QTest::newRow("fluid of density 0")
+        << u"ABCD"_s << u"0"_s << false << true << int(SheetOutcome::NoExercise);
+    QTest::newRow("negative fluid")
+        << u"ABCD"_s << u"-1"_s << false << true << int(SheetOutcome::NoExercise);
     QTest::newRow("fluid too light for a floating solid")
         << u"AB"_s << u"0.004"_s << false << true << int(SheetOutcome::NoExercise);
     QTest::newRow("random fluid, empty table")
@@ -413,8 +414,9 @@ void WorksheetLogicTest::arguments_data()
     QTest::newRow("shortest") << QStringList{u"10"_s, u"--salida"_s, u"h.pdf"_s} << QString() << 10
                               << u"h.pdf"_s << -1LL << u"ABCD"_s << QString();
     QTest::newRow("everything, in another order")
-        << QStringList{u"50"_s, u"--fluido"_s, u"Agua de mar"_s, u"--semilla"_s, u"4294967295"_s,
-                       u"--familias"_s, u"bd"_s, u"--salida"_s, u"sub/h.pdf"_s}
+        << QStringList{u"50"_s,        u"--fluido"_s,   u"Agua de mar"_s,
+                       u"--semilla"_s, u"4294967295"_s, u"--familias"_s,
+                       u"bd"_s,        u"--salida"_s,   u"sub/h.pdf"_s}
         << QString() << 50 << u"sub/h.pdf"_s << 4294967295LL << u"BD"_s << u"Agua de mar"_s;
     QTest::newRow("seed 0") << QStringList{u"1"_s, u"--salida"_s, u"h.pdf"_s, u"--semilla"_s,
                                            u"0"_s}
@@ -444,10 +446,10 @@ void WorksheetLogicTest::arguments_data()
         << QStringList{u"5"_s, u"--salida"_s, u"h.pdf"_s, u"--semilla"_s, u"-1"_s}
         << u"S debe ser un número entero entre 0 y 4294967295"_s << 0 << QString() << -1LL
         << QString() << QString();
-    QTest::newRow("family E")
-        << QStringList{u"5"_s, u"--salida"_s, u"h.pdf"_s, u"--familias"_s, u"AE"_s}
-        << u"Familias: sólo las letras A, B, C y D"_s << 0 << QString() << -1LL << QString()
-        << QString();
+    QTest::newRow("family E") << QStringList{u"5"_s, u"--salida"_s, u"h.pdf"_s, u"--familias"_s,
+                                             u"AE"_s}
+                              << u"Familias: sólo las letras A, B, C y D"_s << 0 << QString()
+                              << -1LL << QString() << QString();
     QTest::newRow("unknown option")
         << QStringList{u"5"_s, u"--salida"_s, u"h.pdf"_s, u"--color"_s, u"rojo"_s}
         << u"Argumento desconocido: --color"_s << 0 << QString() << -1LL << QString() << QString();
@@ -531,8 +533,8 @@ void WorksheetLogicTest::sheetAppendedInOneEntryEach()
     QByteArray expected = "antes\r\n";
     for (const Problem &problem : sheet.exercises) {
         QVERIFY(SaveProblem(problem, u"uno"_s));
-        expected += "\r\n" + problem.Statement.toLatin1() + "\r\n\r\nR: " +
-                    problem.Solution.toLatin1() + "\r\n";
+        expected += "\r\n" + problem.Statement.toLatin1() +
+                    "\r\n\r\nR: " + problem.Solution.toLatin1() + "\r\n";
     }
     QCOMPARE(ReadBytes(u"tema"_s), expected);
     // The same bytes as saving them one by one through "Guardar problema".

@@ -86,7 +86,8 @@ void WorksheetPdfTest::pagesAsTheTeacherReadsThem()
     QVERIFY(pages.first().startsWith(sheet.title));
     qsizetype solutions = -1;
     for (qsizetype p = 0; p < pages.size(); ++p) {
-        const QString foot = QStringLiteral("Semilla: %1 Página %2 de %3").arg(seed).arg(p + 1).arg(pages.size());
+        const QString foot =
+            QStringLiteral("Semilla: %1 Página %2 de %3").arg(seed).arg(p + 1).arg(pages.size());
         QVERIFY2(pages[p].endsWith(foot), qPrintable(pages[p].right(60)));
         if (solutions < 0 && pages[p].startsWith(u"Soluciones"))
             solutions = p;

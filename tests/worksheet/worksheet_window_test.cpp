@@ -39,7 +39,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray kSolids = "Corcho\r\n0.24\r\nHielo\r\n0,92\r\nGranito\r\n2.70\r\nPlomo\r\n11.3\r\n";
+const QByteArray kSolids =
+    "Corcho\r\n0.24\r\nHielo\r\n0,92\r\nGranito\r\n2.70\r\nPlomo\r\n11.3\r\n";
 const QByteArray kFluids = "Gasolina\r\n0.70\r\nAgua de mar\r\n1.03\r\nSin densidad\r\nabc\r\n";
 
 void ClickItem(QListWidget *list, int row)
@@ -62,8 +63,8 @@ QByteArray Entries(const QList<Problem> &problems)
 {
     QByteArray bytes;
     for (const Problem &problem : problems)
-        bytes += "\r\n" + problem.Statement.toLatin1() + "\r\n\r\nR: " + problem.Solution.toLatin1() +
-                 "\r\n";
+        bytes += "\r\n" + problem.Statement.toLatin1() +
+                 "\r\n\r\nR: " + problem.Solution.toLatin1() + "\r\n";
     return bytes;
 }
 
@@ -131,8 +132,8 @@ void WorksheetWindowTest::cleanup()
     dir.reset();
 }
 
-void WorksheetWindowTest::WhenModal(const QString &name,
-                                    const std::function<void(QDialog *)> &act, int tries)
+void WorksheetWindowTest::WhenModal(const QString &name, const std::function<void(QDialog *)> &act,
+                                    int tries)
 {
     QTimer::singleShot(0, testScope.get(), [=, this] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -190,8 +191,9 @@ void WorksheetWindowTest::controlsAsTheyOpen()
     QCOMPARE(idNum->maximum(), 50);
     QCOMPARE(idNum->value(), 10);
 
-    const QStringList captions{u"A. Inmersión parcial, sin masa"_s, u"B. Inmersión parcial, con masa"_s,
-                               u"C. Inmersión total, sin masa"_s, u"D. Inmersión total, con masa"_s};
+    const QStringList captions{
+        u"A. Inmersión parcial, sin masa"_s, u"B. Inmersión parcial, con masa"_s,
+        u"C. Inmersión total, sin masa"_s, u"D. Inmersión total, con masa"_s};
     for (int f = 0; f < 4; ++f) {
         const QChar letter(u'A' + f);
         auto *family = Find<QCheckBox>(sheet, QStringLiteral("ChFam%1").arg(letter));
@@ -199,7 +201,8 @@ void WorksheetWindowTest::controlsAsTheyOpen()
         QVERIFY(family->isChecked());
         const QStringList options = SplitOptions(Family(static_cast<ProblemFamily>(f)).options);
         for (int k = 0; k < options.size(); ++k) {
-            auto *option = Find<QCheckBox>(sheet, QStringLiteral("ChOp%1%2").arg(letter).arg(k + 1));
+            auto *option =
+                Find<QCheckBox>(sheet, QStringLiteral("ChOp%1%2").arg(letter).arg(k + 1));
             QCOMPARE(option->text(), options[k]);
             QVERIFY(option->isChecked());
         }
@@ -221,7 +224,8 @@ void WorksheetWindowTest::controlsAsTheyOpen()
     QVERIFY(ReadSeed(seed));
     QCOMPARE(TextOf(sheet, "EdTitulo"), u"Principio de Arquímedes: ejercicios"_s);
     QCOMPARE(TextOf(sheet, "EdLinea2"), QString());
-    QCOMPARE(Find<QCheckBox>(sheet, "ChPrbls")->text(), u"Añadir también a un fichero de problemas"_s);
+    QCOMPARE(Find<QCheckBox>(sheet, "ChPrbls")->text(),
+             u"Añadir también a un fichero de problemas"_s);
     QVERIFY(!Find<QCheckBox>(sheet, "ChPrbls")->isChecked());
     QCOMPARE(Find<QPushButton>(sheet, "BtVista")->text(), u"Vista previa"_s);
     QCOMPARE(Find<QPushButton>(sheet, "BtPdf")->text(), u"Guardar PDF..."_s);
@@ -433,7 +437,8 @@ void WorksheetWindowTest::alsoToAProblemFile()
     desktop.printToFile = u"impresa.pdf"_s;
     WhenModal(u"FPrbls"_s, [&](QDialog *problems) { NameAndOk(problems, u"tema"_s); });
     Click("BtImprimir");
-    QCOMPARE(ReadBytes(path), "antes\r\n" + Entries(expected.exercises) + Entries(expected.exercises));
+    QCOMPARE(ReadBytes(path),
+             "antes\r\n" + Entries(expected.exercises) + Entries(expected.exercises));
     QCOMPARE(desktop.printDialogs, 1);
 }
 
