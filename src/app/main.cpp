@@ -17,6 +17,12 @@ int main(int argc, char *argv[])
     // runs without a display; any other first argument keeps its meaning.
     if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QString::fromUtf16(taluv::kSheetSwitch)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The toolkit's notes (about the session, the fonts) would mix with the program's lines
+        // on stderr, which scripts read; only its critical messages stay.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", qPrintable(text));
+        });
         QGuiApplication app(argc, argv);
         QTextStream out(stdout);
         QTextStream err(stderr);

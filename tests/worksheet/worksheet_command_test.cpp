@@ -100,6 +100,7 @@ void WorksheetCommandTest::writesTheSheetWhereTheUserCalledFrom()
     QCOMPARE(run.exitCode, 0);
     const QString written = dir->Path() + u"/clase/hoja.pdf"_s;
     QCOMPARE(run.out, written + u'\n');
+    QCOMPARE(run.err, QString());
     QVERIFY(ReadBytes(written).startsWith("%PDF"));
     QVERIFY(!QFileInfo::exists(u"work/hoja.pdf"_s));
 
@@ -166,10 +167,8 @@ void WorksheetCommandTest::badArguments()
     const Run run = Taluv(arguments);
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QString());
-    const QStringList lines = run.err.split(u'\n', Qt::SkipEmptyParts);
-    QVERIFY(lines.size() >= 2);
-    QCOMPARE(lines.last(), kUsage);
-    QCOMPARE(lines[lines.size() - 2], what);
+    // What was wrong, then the usage, and nothing else.
+    QCOMPARE(run.err, what + u'\n' + kUsage + u'\n');
     QVERIFY(QDir(u"clase"_s).isEmpty());
 }
 
@@ -178,9 +177,7 @@ void WorksheetCommandTest::failedWrite()
     const Run run = Taluv({u"3"_s, u"--salida"_s, u"no hay/h.pdf"_s});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
-    QVERIFY2(
-        run.err.endsWith(u"No se puede escribir "_s + dir->Path() + u"/clase/no hay/h.pdf\n"_s),
-        qPrintable(run.err));
+    QCOMPARE(run.err, u"No se puede escribir "_s + dir->Path() + u"/clase/no hay/h.pdf\n"_s);
 }
 
 QTEST_GUILESS_MAIN(WorksheetCommandTest)
