@@ -1,4 +1,3 @@
-#include "densities/density_file.h"
 #include "worksheet/sheet_document.h"
 #include "worksheet/worksheet.h"
 
@@ -8,15 +7,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The tables of the working folder (bench.sh runs in a copy of the sample data).
-taluv::SheetTables Tables()
-{
-    taluv::SheetTables tables;
-    taluv::LoadDensityTable(taluv::DensityFileName(0), &tables.solids);
-    taluv::LoadDensityTable(taluv::DensityFileName(1), &tables.fluids);
-    return tables;
-}
 
 taluv::SheetSettings Settings(int count, std::uint32_t seed)
 {
@@ -29,7 +19,7 @@ taluv::SheetSettings Settings(int count, std::uint32_t seed)
 
 void BM_ComposeWorksheet(benchmark::State &state)
 {
-    const taluv::SheetTables tables = Tables();
+    const taluv::SheetTables tables = taluv::ReadSheetTables();
     std::uint32_t seed = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(
@@ -39,7 +29,7 @@ void BM_ComposeWorksheet(benchmark::State &state)
 // What "Guardar PDF..." and the command line do: compose, paint the pages, write the file.
 void BM_WorksheetPdf(benchmark::State &state)
 {
-    const taluv::SheetTables tables = Tables();
+    const taluv::SheetTables tables = taluv::ReadSheetTables();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("hoja.pdf"));
     std::uint32_t seed = 0;

@@ -1,6 +1,5 @@
 #include "worksheet/fhoja.h"
 
-#include "densities/density_file.h"
 #include "platform/desktop.h"
 #include "problems/option_chooser.h"
 #include "worksheet/sheet_arguments.h"
@@ -38,13 +37,6 @@ QString NameOf(const QString &label)
     return label.endsWith(u':') ? label.chopped(1) : label;
 }
 
-QList<DensityRecord> Table(DensityKind kind)
-{
-    QList<DensityRecord> records;
-    LoadDensityTable(DensityFileName(static_cast<int>(kind)), &records);
-    return records;
-}
-
 void PreparePrinter(QPrinter &printer, const Worksheet &sheet)
 {
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -59,7 +51,7 @@ FHoja::FHoja(Desktop &desktop, SaveToProblemFile saveToProblemFile, QWidget *par
     : QDialog(parent)
     , desktop(desktop)
     , saveToProblemFile(std::move(saveToProblemFile))
-    , tables{Table(DensityKind::Solids), Table(DensityKind::Fluids)}
+    , tables(ReadSheetTables())
 {
     setObjectName(QStringLiteral("FHoja"));
     setWindowTitle(QStringLiteral("Hoja de ejercicios"));

@@ -1,6 +1,5 @@
 #include "worksheet/sheet_command.h"
 
-#include "densities/density_file.h"
 #include "worksheet/sheet_arguments.h"
 #include "worksheet/sheet_document.h"
 
@@ -16,13 +15,6 @@ int Refuse(QTextStream &err, const QString &what)
     return 2;
 }
 
-QList<DensityRecord> Table(DensityKind kind)
-{
-    QList<DensityRecord> records;
-    LoadDensityTable(DensityFileName(static_cast<int>(kind)), &records);
-    return records;
-}
-
 } // namespace
 
 int RunSheetCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -32,7 +24,7 @@ int RunSheetCommand(const QStringList &arguments, QTextStream &out, QTextStream 
         return Refuse(err, parse.error);
     const SheetArguments &read = *parse.arguments;
 
-    SheetTables tables{Table(DensityKind::Solids), Table(DensityKind::Fluids)};
+    const SheetTables tables = ReadSheetTables();
     const std::uint32_t seed =
         read.seed.value_or(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     QString error;

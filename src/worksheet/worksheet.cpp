@@ -1,5 +1,6 @@
 #include "worksheet/worksheet.h"
 
+#include "densities/density_file.h"
 #include "immersion/study.h"
 #include "numtext/number_text.h"
 #include "problems/compose_problem.h"
@@ -106,6 +107,14 @@ std::optional<Drawn> DrawExercise(ProblemFamily family, const QList<int> &option
 }
 
 } // namespace
+
+SheetTables ReadSheetTables()
+{
+    SheetTables tables;
+    LoadDensityTable(DensityFileName(static_cast<int>(DensityKind::Solids)), &tables.solids);
+    LoadDensityTable(DensityFileName(static_cast<int>(DensityKind::Fluids)), &tables.fluids);
+    return tables;
+}
 
 SheetSettings SheetSettings::AllAllowed()
 {

@@ -49,6 +49,10 @@ struct SheetTables
     QList<DensityRecord> fluids;
 };
 
+// The tables of the current folder, "Solids.txt" and "Fluids.txt"; one that cannot be read gives
+// no materials (water is always there, and densities are drawn when no solid suits).
+SheetTables ReadSheetTables();
+
 // What an exercise was composed from: the texts of the data fields and the chosen option.
 struct ExerciseData
 {
