@@ -2,6 +2,8 @@
 # Sets everything up and starts TALUV in work/, seeded with the sample tables.
 # Words after ./run.sh go to the program (the language word: cat, esp, engl).
 set -euo pipefail
+# A path given to the program (a worksheet's --salida) is taken from the folder run.sh was called from.
+export TALUV_CALLER_DIR=$PWD
 cd "$(dirname "$0")"
 scripts/setup.sh run
 [ -f build/dev/build.ninja ] || cmake --preset dev >/dev/null

@@ -39,6 +39,13 @@ public:
     bool StartViewer(const QString &) override { return false; }
     bool CanOpenType(const QString &) override { return false; }
     bool HasViewer() override { return false; }
+    QString GetSaveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return {};
+    }
+    bool ChoosePrinter(QWidget *, QPrinter *) override { return false; }
+    void ShowPrintPreview(QWidget *, QPrinter *, const std::function<void(QPrinter *)> &) override
+    {}
 };
 
 double PeakMegabytes()

@@ -18,6 +18,7 @@
 #include "windows/accessibility.h"
 #include "windows/geometry.h"
 #include "windows/look.h"
+#include "worksheet/fhoja.h"
 
 #include <QAction>
 #include <QApplication>
@@ -247,6 +248,8 @@ void Form1::BuildMenus()
     opGrd->setEnabled(false);
     file->addAction(QStringLiteral("&Abrir...  "), this, &Form1::OnOpObr)
         ->setObjectName(QStringLiteral("OpObr"));
+    file->addAction(QStringLiteral("&Hoja de ejercicios..."), this, &Form1::OnOpHoja)
+        ->setObjectName(QStringLiteral("OpHoja"));
     file->addSeparator()->setObjectName(QStringLiteral("sp"));
     file->addAction(QStringLiteral("&Salir  "), this, &Form1::OnOpSurt)
         ->setObjectName(QStringLiteral("OpSurt"));
@@ -703,6 +706,25 @@ void Form1::OnOpGrd()
 void Form1::OnOpObr()
 {
     RegisterWindow(Secondary::Problems, problemCommands.OpenProblemCommand());
+}
+
+void Form1::OnOpHoja()
+{
+    // One sheet window: an open one comes to the front.
+    if (QWidget *open = secondary[static_cast<size_t>(Secondary::Sheet)]) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto *sheet = new FHoja(
+        TheDesktop(),
+        [this](const QList<Problem> &problems, QWidget *over) {
+            return problemCommands.SaveProblemsCommand(problems, over);
+        },
+        this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->show();
+    RegisterWindow(Secondary::Sheet, sheet);
 }
 
 void Form1::OnOpSurt()

@@ -37,7 +37,8 @@ enum class Secondary
     Theory,
     Densities,
     Tools,
-    About
+    About,
+    Sheet
 };
 
 // The main window: the sketch with its motion, the data frame, the results frame, the menus and
@@ -85,6 +86,7 @@ protected:
 private slots:
     void OnOpGrd();
     void OnOpObr();
+    void OnOpHoja();
     void OnOpSurt();
     void OnOpEdTools();
     void OnITool(int number);
@@ -118,7 +120,7 @@ private:
     Motion motion;
     ForceArrows forceArrows;
     QRandomGenerator generator;
-    std::array<QPointer<QWidget>, 5> secondary;
+    std::array<QPointer<QWidget>, 6> secondary;
     ProblemCommands problemCommands;
     QPointer<FTeo> theorySheet;
     QPointer<FHelp> helpWindow;

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QPrinter;
 class QWidget;
 
 namespace taluv {
@@ -52,9 +55,21 @@ public:
     // Whether StartViewer has a viewer to start: the one the user named, or the desktop's program
     // for plain text.
     virtual bool HasViewer() = 0;
+
+    // The save-file dialog, proposing `path`; the chosen path, or the empty text when cancelled.
+    virtual QString GetSaveFileName(QWidget *parent, const QString &title, const QString &path,
+                                    const QString &filter) = 0;
+
+    // The print dialog for the printer; true when the user chose to print.
+    virtual bool ChoosePrinter(QWidget *parent, QPrinter *printer) = 0;
+
+    // A preview of the pages `paint` draws on the printer; returns when it is closed.
+    virtual void ShowPrintPreview(QWidget *parent, QPrinter *printer,
+                                  const std::function<void(QPrinter *)> &paint) = 0;
 };
 
-// The real desktop: QMessageBox, QFileDialog, QProcess::startDetached, QDesktopServices.
+// The real desktop: QMessageBox, QFileDialog, QProcess::startDetached, QDesktopServices,
+// QPrintDialog and QPrintPreviewDialog.
 Desktop &RealDesktop();
 
 // The desktop given, or the real one when none was given.

@@ -4,6 +4,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -105,6 +108,26 @@ public:
         return !qEnvironmentVariable("TALUV_VIEWER").isEmpty() ||
                CanOpenType(QStringLiteral("text/plain"));
 #endif
+    }
+
+    QString GetSaveFileName(QWidget *parent, const QString &title, const QString &path,
+                            const QString &filter) override
+    {
+        return QFileDialog::getSaveFileName(parent, title, path, filter);
+    }
+
+    bool ChoosePrinter(QWidget *parent, QPrinter *printer) override
+    {
+        QPrintDialog dialog(printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+    void ShowPrintPreview(QWidget *parent, QPrinter *printer,
+                          const std::function<void(QPrinter *)> &paint) override
+    {
+        QPrintPreviewDialog preview(printer, parent);
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, paint);
+        preview.exec();
     }
 };
 

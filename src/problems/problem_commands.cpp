@@ -22,6 +22,13 @@ bool ProblemCommands::SaveProblemCommand(double Ds, double Df, double M, const V
     return true;
 }
 
+bool ProblemCommands::SaveProblemsCommand(const QList<Problem> &problems, QWidget *parent)
+{
+    FPrbls *saving = NewWindow(ProblemWindowMode::SaveMode, parent);
+    saving->SetProblems(problems);
+    return saving->exec() == QDialog::Accepted;
+}
+
 FPrbls *ProblemCommands::OpenProblemCommand()
 {
     FPrbls *opened = NewWindow(ProblemWindowMode::OpenMode);
@@ -35,11 +42,11 @@ void ProblemCommands::CloseProblemsWindow()
         window->close();
 }
 
-FPrbls *ProblemCommands::NewWindow(ProblemWindowMode mode)
+FPrbls *ProblemCommands::NewWindow(ProblemWindowMode mode, QWidget *parent)
 {
     CloseProblemsWindow();
     state.problemWindowMode = mode;
-    window = new FPrbls(state, owner);
+    window = new FPrbls(state, parent ? parent : owner);
     window->setAttribute(Qt::WA_DeleteOnClose);
     return window;
 }

@@ -25,6 +25,10 @@ public:
     bool SaveProblemCommand(double Ds, double Df, double M, const ValueTexts &texts,
                             const OptionChooser &choose = {});
 
+    // A worksheet's exercises appended to a file of "Prbls" through the problems window in save
+    // mode, shown modally over `parent`. True when they were saved, false when it was left.
+    bool SaveProblemsCommand(const QList<Problem> &problems, QWidget *parent);
+
     // "Abrir...": shows the problems window in open mode, without waiting for it.
     FPrbls *OpenProblemCommand();
 
@@ -35,7 +39,7 @@ public:
     FPrbls *ProblemsWindow() const { return window; }
 
 private:
-    FPrbls *NewWindow(ProblemWindowMode mode);
+    FPrbls *NewWindow(ProblemWindowMode mode, QWidget *parent = nullptr);
 
     ProgramState &state;
     QWidget *owner;

@@ -10,6 +10,15 @@ AppendResult SaveProblem(const Problem &problem, const QString &path)
         path, {QString(), problem.Statement, QString(), QStringLiteral("R: ") + problem.Solution});
 }
 
+AppendResult SaveProblems(const QList<Problem> &problems, const QString &path)
+{
+    QStringList lines;
+    for (const Problem &problem : problems)
+        lines << QString() << problem.Statement << QString()
+              << QStringLiteral("R: ") + problem.Solution;
+    return AppendTextLines(path, lines);
+}
+
 bool IsPlainFileName(const QString &name)
 {
     if (name.isEmpty() || name == u"." || name == u"..")

@@ -3,6 +3,7 @@
 #include "app/state/program_state.h"
 #include "platform/text_file.h"
 
+#include <QList>
 #include <QString>
 
 // Problem files: plain Windows-1252 text in the folder "Prbls", only ever appended to.
@@ -17,6 +18,10 @@ inline constexpr char16_t kProblemsFolder[] = u"Prbls";
 // was cut back to its old size), or a text holds a character the file's character set lacks.
 // NotRestored when even cutting back failed.
 AppendResult SaveProblem(const Problem &problem, const QString &path);
+
+// Appends every problem, in order, as entries of the same form, in one append: either all of
+// them are added or, when it fails, none (the results are SaveProblem's).
+AppendResult SaveProblems(const QList<Problem> &problems, const QString &path);
 
 // True for a plain file name that stays inside the problems folder: not empty, not "." or "..",
 // and holding neither "/" nor "\".

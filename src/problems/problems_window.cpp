@@ -112,7 +112,9 @@ void FPrbls::Confirm()
     }
     const QString path = ProblemPath(name);
     if (mode == ProblemWindowMode::SaveMode) {
-        switch (SaveProblem(state.problem, path)) {
+        const AppendResult saved =
+            problems.isEmpty() ? SaveProblem(state.problem, path) : SaveProblems(problems, path);
+        switch (saved) {
         case AppendResult::Appended:
             break;
         case AppendResult::Failed:

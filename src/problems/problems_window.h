@@ -3,6 +3,7 @@
 #include "app/state/program_state.h"
 
 #include <QDialog>
+#include <QList>
 
 class QLineEdit;
 class QListWidget;
@@ -24,6 +25,9 @@ public:
 
     ProblemWindowMode Mode() const { return mode; }
 
+    // In save mode, "OK" appends these exercises, in order, in place of the current problem.
+    void SetProblems(const QList<Problem> &list) { problems = list; }
+
 private:
     void FillFileList();
     void PickFile(QListWidgetItem *item);
@@ -36,6 +40,7 @@ private:
     const Language language;
     QListWidget *lstPrbls;
     QLineEdit *idF;
+    QList<Problem> problems;
 };
 
 } // namespace taluv

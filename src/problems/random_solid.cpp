@@ -4,14 +4,29 @@
 
 namespace taluv {
 
+double RandomMass(const UnitSource &draw)
+{
+    return 500 + draw() * (1000 - 500);
+}
+
+double RandomDensity(const UnitSource &draw, double low, double high)
+{
+    return low + draw() * (high - low);
+}
+
+SolidTexts RandomSolid(const UnitSource &draw)
+{
+    const double mass = RandomMass(draw);
+    const double density = RandomDensity(draw);
+    const double volume = mass / density;
+    return {FormatNumber(mass, QString::fromUtf16(kRandomMassMask)),
+            FormatNumber(density, QString::fromUtf16(kRandomDensityMask)),
+            FormatNumber(volume, QStringLiteral("###"))};
+}
+
 SolidTexts RandomSolid(QRandomGenerator &generator)
 {
-    const double mass = 500 + generator.generateDouble() * (1000 - 500);
-    const double density = 0.1 + generator.generateDouble() * (1.5 - 0.1);
-    const double volume = mass / density;
-    return {FormatNumber(mass, QStringLiteral("###")),
-            FormatNumber(density, QStringLiteral("0.##")),
-            FormatNumber(volume, QStringLiteral("###"))};
+    return RandomSolid([&generator] { return generator.generateDouble(); });
 }
 
 } // namespace taluv

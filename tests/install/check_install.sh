@@ -147,7 +147,7 @@ launcher)
     samples=$root/share/taluv
     # A stub in place of the program records where it runs and what it receives.
     record=$scratch/record
-    printf '#!/bin/sh\n{ pwd; for a in "$@"; do printf "[%%s]" "$a"; done; echo; } > "%s"\n' \
+    printf '#!/bin/sh\n{ pwd; echo "$TALUV_CALLER_DIR"; for a in "$@"; do printf "[%%s]" "$a"; done; echo; } > "%s"\n' \
         "$record" >"$root/libexec/taluv/taluv"
     run() { env -u XDG_DATA_HOME "$@" "$root/bin/taluv" cat "two words"; }
 
@@ -192,6 +192,7 @@ launcher)
     [ "$(head -n 1 "$record")" = "$scratch/data/taluv" ] || fail "XDG_DATA_HOME was not followed"
     (cd "$scratch" && XDG_DATA_HOME=relative HOME=$home "$root/bin/taluv")
     [ "$(head -n 1 "$record")" = "$work" ] || fail "a relative XDG_DATA_HOME was followed"
+    [ "$(sed -n 2p "$record")" = "$scratch" ] || fail "the caller's folder was not passed on"
 
     # Started through a link elsewhere, it still finds its installation.
     ln -s "$root/bin/taluv" "$scratch/taluv-link"

@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 
 #include <QList>
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 
@@ -78,4 +79,39 @@ public:
         return hasOpener;
     }
     bool HasViewer() override { return hasOpener; }
+
+    // The save dialog, the print dialog and the preview: recorded, answered at once.
+    QStringList saveDialogPaths; // the path each save dialog proposed
+    QString nextSaveFileName;    // what the save dialog returns (empty: cancelled)
+    int printDialogs = 0;
+    bool printAccepted = false; // what the print dialog answers
+    QString printToFile;        // when set, an accepted print goes to this PDF file
+    int previews = 0;
+    QString previewToFile; // when set, the preview's pages go to this PDF file
+
+    QString GetSaveFileName(QWidget *, const QString &, const QString &path,
+                            const QString &) override
+    {
+        saveDialogPaths.append(path);
+        return nextSaveFileName;
+    }
+    bool ChoosePrinter(QWidget *, QPrinter *printer) override
+    {
+        ++printDialogs;
+        if (printAccepted && !printToFile.isEmpty()) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(printToFile);
+        }
+        return printAccepted;
+    }
+    void ShowPrintPreview(QWidget *, QPrinter *printer,
+                          const std::function<void(QPrinter *)> &paint) override
+    {
+        ++previews;
+        // The preview draws the pages as the real one does, here onto a file.
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(previewToFile);
+        if (!previewToFile.isEmpty())
+            paint(printer);
+    }
 };

@@ -1,0 +1,57 @@
+#include "worksheet/sheet_document.h"
+#include "worksheet/worksheet.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+taluv::SheetSettings Settings(int count, std::uint32_t seed)
+{
+    taluv::SheetSettings settings = taluv::SheetSettings::AllAllowed();
+    settings.count = count;
+    settings.seed = seed;
+    settings.randomFluid = true;
+    return settings;
+}
+
+void BM_ComposeWorksheet(benchmark::State &state)
+{
+    const taluv::SheetTables tables = taluv::ReadSheetTables();
+    std::uint32_t seed = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            taluv::ComposeWorksheet(Settings(int(state.range(0)), seed++), tables));
+}
+
+// What "Guardar PDF..." and the command line do: compose, paint the pages, write the file.
+void BM_WorksheetPdf(benchmark::State &state)
+{
+    const taluv::SheetTables tables = taluv::ReadSheetTables();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hoja.pdf"));
+    std::uint32_t seed = 0;
+    for (auto _ : state) {
+        const taluv::SheetResult result =
+            taluv::ComposeWorksheet(Settings(int(state.range(0)), seed++), tables);
+        if (!taluv::SaveWorksheetPdf(result.sheet, path))
+            state.SkipWithError("the PDF could not be written");
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ComposeWorksheet)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorksheetPdf)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    // Painting text needs the fonts of a GUI application (the offscreen platform serves).
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

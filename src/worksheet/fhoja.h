@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/state/program_state.h"
+#include "densities/density_record.h"
+#include "worksheet/worksheet.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+
+namespace taluv {
+
+class Desktop;
+
+// Appends a sheet's exercises to a file of "Prbls" through the problems window, shown over the
+// given window; true when they were saved.
+using SaveToProblemFile = std::function<bool(const QList<Problem> &, QWidget *)>;
+
+// The worksheet window: how many exercises, of which families and options, in which fluid, from
+// which seed, under which heading; a preview, the PDF, the printer, and optionally a problem file
+// too. It reads the density tables when it opens and never touches the main window's study.
+class FHoja : public QDialog
+{
+    Q_OBJECT
+
+public:
+    FHoja(Desktop &desktop, SaveToProblemFile saveToProblemFile, QWidget *parent = nullptr);
+
+    // The settings the controls ask for; nothing when the seed is not a whole number in range.
+    std::optional<SheetSettings> Settings() const;
+
+    // The sheet of the current settings; nothing, with the refusal told, when it cannot be made.
+    std::optional<Worksheet> Compose();
+
+private:
+    void BuildControls();
+    void Preview();
+    void SavePdf();
+    void Print();
+    bool AppendToProblemFile(const Worksheet &sheet);
+    void SetStatus(const QString &text);
+
+    Desktop &desktop;
+    SaveToProblemFile saveToProblemFile;
+    SheetTables tables;
+    QString note; // what the last composition left off
+
+    QSpinBox *idNum = nullptr;
+    std::array<QCheckBox *, kFamilyCount> familyBoxes{};
+    std::array<QList<QCheckBox *>, kFamilyCount> optionBoxes;
+    QComboBox *lstFluido = nullptr;
+    QLineEdit *idSemilla = nullptr;
+    QLineEdit *edTitulo = nullptr;
+    QLineEdit *edLinea2 = nullptr;
+    QCheckBox *chPrbls = nullptr;
+    QLabel *etEstado = nullptr;
+};
+
+} // namespace taluv

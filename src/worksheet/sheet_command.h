@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+namespace taluv {
+
+// Sheet mode from the command line, without a window: the arguments after "--hoja". Writes the
+// PDF, prints its path on `out` and returns 0; a bad or missing argument prints what was wrong
+// and the usage on `err` and returns 2; a failed write prints "No se puede escribir " + path and
+// returns 1. The tables are read from the current folder.
+int RunSheetCommand(const QStringList &arguments, QTextStream &out, QTextStream &err);
+
+} // namespace taluv

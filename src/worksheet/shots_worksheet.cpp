@@ -1,0 +1,50 @@
+// The pictures of worksheets for the documentation: the window as it opens over the sample
+// tables, with the seed 2016, and the sheet it makes, as a PDF whose first page the build turns
+// into a picture.
+//   taluv_shots_worksheet <folder for the pictures> <sample data folder>
+#include "platform/desktop.h"
+#include "worksheet/fhoja.h"
+#include "worksheet/sheet_document.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: taluv_shots_worksheet folder data\n");
+        return 2;
+    }
+    const QDir pictures(QDir(args[1]).absolutePath());
+    const QDir data(QDir(args[2]).absolutePath());
+    QTemporaryDir work;
+    if (!work.isValid() || !QDir::setCurrent(work.path()))
+        return 1;
+    bool ok = true;
+    for (const char *name : {"Solids.txt", "Fluids.txt"})
+        ok = QFile::copy(data.filePath(QString::fromLatin1(name)), QString::fromLatin1(name)) && ok;
+
+    taluv::FHoja window(taluv::RealDesktop(), {});
+    window.findChild<QLineEdit *>(QStringLiteral("IdSemilla"))->setText(QStringLiteral("2016"));
+    window.findChild<QLineEdit *>(QStringLiteral("EdLinea2"))
+        ->setText(QStringLiteral("3.º ESO B, 12 de marzo"));
+    window.show();
+    ok = window.grab().save(pictures.filePath(QStringLiteral("worksheet.png"))) && ok;
+    const std::optional<taluv::Worksheet> sheet = window.Compose();
+    ok = sheet &&
+         taluv::SaveWorksheetPdf(*sheet, pictures.filePath(QStringLiteral("hoja-2016.pdf"))) && ok;
+
+    QDir::setCurrent(QDir::tempPath());
+    if (!ok) {
+        std::fprintf(stderr, "taluv_shots_worksheet: a picture could not be made\n");
+        return 1;
+    }
+    return 0;
+}

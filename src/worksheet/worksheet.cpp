@@ -1,0 +1,229 @@
+#include "worksheet/worksheet.h"
+
+#include "densities/density_file.h"
+#include "immersion/study.h"
+#include "numtext/number_text.h"
+#include "problems/compose_problem.h"
+#include "problems/random_solid.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace taluv {
+namespace {
+
+// Data that "ok" refuses, or that belong to another family, are drawn again this many times.
+constexpr int kMaxDraws = 100;
+
+constexpr std::array<ProblemFamily, kFamilyCount> kFamilies{ProblemFamily::A, ProblemFamily::B,
+                                                            ProblemFamily::C, ProblemFamily::D};
+
+bool Floats(ProblemFamily family)
+{
+    return family == ProblemFamily::A || family == ProblemFamily::B;
+}
+
+bool WithMass(ProblemFamily family)
+{
+    return family == ProblemFamily::B || family == ProblemFamily::D;
+}
+
+// A density of the table that reads as a positive number on the family's side of the fluid's.
+bool Suits(const DensityRecord &solid, ProblemFamily family, double df)
+{
+    double ds = 0;
+    if (!ReadNumber(solid.density, ds) || ds <= 0)
+        return false;
+    return Floats(family) ? ds < df : ds >= df;
+}
+
+// One exercise of the family, or nothing when no data for it were found. An exercise the sheet
+// already holds is drawn again too; it is taken only when the draws give no other.
+struct Drawn
+{
+    Problem problem;
+    ExerciseData data;
+};
+
+std::optional<Drawn> DrawExercise(ProblemFamily family, const QList<int> &options,
+                                  const SheetSettings &settings, const SheetTables &tables,
+                                  const QList<Problem> &sheet, SheetRandom &random)
+{
+    const UnitSource unit = [&random] { return random.Unit(); };
+    std::optional<Drawn> repeated;
+    for (int draw = 0; draw < kMaxDraws; ++draw) {
+        QString dfText = settings.fluidDensity;
+        if (settings.randomFluid) {
+            if (tables.fluids.isEmpty())
+                return std::nullopt;
+            dfText = tables.fluids[random.Below(int(tables.fluids.size()))].density;
+        }
+        double df = 0;
+        if (!ReadNumber(dfText, df) || df <= 0)
+            continue;
+
+        QList<const DensityRecord *> suitable;
+        for (const DensityRecord &solid : tables.solids)
+            if (Suits(solid, family, df))
+                suitable << &solid;
+        QString dsText;
+        if (!suitable.isEmpty()) {
+            dsText = suitable[random.Below(int(suitable.size()))]->density;
+        } else {
+            const double low = Floats(family) ? 0.10 * df : df;
+            const double high = Floats(family) ? 0.95 * df : 3 * df;
+            dsText = FormatNumber(RandomDensity(unit, low, high),
+                                  QString::fromUtf16(kRandomDensityMask));
+        }
+        const QString mText =
+            WithMass(family) ? FormatNumber(RandomMass(unit), QString::fromUtf16(kRandomMassMask))
+                             : QString();
+
+        // The study exactly as "ok" computes it from these texts.
+        Study study;
+        study.tables.Fill();
+        if (study.AcceptData(dsText, dfText, mText).status != Acceptance::Accepted)
+            continue;
+        if (FamilyFor(study.Ds, study.Df, study.M) != family)
+            continue;
+
+        const int option = options[random.Below(int(options.size()))];
+        Problem problem;
+        const bool composed =
+            ComposeProblem(problem, study.Ds, study.Df, study.M, study.texts,
+                           [option](const QString &, const QString &) { return option; });
+        if (!composed)
+            continue;
+        const bool onSheet = std::any_of(sheet.begin(), sheet.end(), [&](const Problem &earlier) {
+            return earlier.Statement == problem.Statement;
+        });
+        const Drawn drawn{problem, {family, dsText, dfText, mText, option}};
+        if (!onSheet)
+            return drawn;
+        if (!repeated)
+            repeated = drawn;
+    }
+    return repeated;
+}
+
+} // namespace
+
+SheetTables ReadSheetTables()
+{
+    SheetTables tables;
+    LoadDensityTable(DensityFileName(static_cast<int>(DensityKind::Solids)), &tables.solids);
+    LoadDensityTable(DensityFileName(static_cast<int>(DensityKind::Fluids)), &tables.fluids);
+    return tables;
+}
+
+SheetSettings SheetSettings::AllAllowed()
+{
+    SheetSettings settings;
+    for (std::size_t f = 0; f < kFamilies.size(); ++f)
+        for (int k = 1; k <= Family(kFamilies[f]).rows.size(); ++k)
+            settings.options[f] << k;
+    return settings;
+}
+
+QString SheetRefusal(SheetOutcome outcome)
+{
+    switch (outcome) {
+    case SheetOutcome::NothingChosen:
+        return QStringLiteral("Elija al menos una familia y una opción");
+    case SheetOutcome::NoExercise:
+        return QStringLiteral("Con ese fluido no hay ejercicios de las familias elegidas");
+    case SheetOutcome::Composed:
+        break;
+    }
+    return QString();
+}
+
+QChar FamilyLetter(ProblemFamily family)
+{
+    return QChar(u'A' + static_cast<int>(family));
+}
+
+QString DroppedFamilyNote(const QList<ProblemFamily> &dropped)
+{
+    if (dropped.isEmpty())
+        return QString();
+    QStringList letters;
+    for (ProblemFamily family : dropped)
+        letters << QString(FamilyLetter(family));
+    if (letters.size() == 1)
+        return QStringLiteral("Sin ejercicios de la familia %1 con ese fluido").arg(letters[0]);
+    const QString last = letters.takeLast();
+    return QStringLiteral("Sin ejercicios de las familias %1 y %2 con ese fluido")
+        .arg(letters.join(QStringLiteral(", ")), last);
+}
+
+double SheetRandom::Unit()
+{
+    return static_cast<double>(engine()) / 4294967296.0;
+}
+
+int SheetRandom::Below(int n)
+{
+    // The top bits of a 64-bit product: every value of [0, n) from an equal share of the draws,
+    // give or take one.
+    return static_cast<int>(
+        (static_cast<std::uint64_t>(engine()) * static_cast<std::uint64_t>(n)) >> 32);
+}
+
+SheetResult ComposeWorksheet(const SheetSettings &settings, const SheetTables &tables)
+{
+    SheetResult result;
+    result.sheet.title = settings.title;
+    result.sheet.subtitle = settings.subtitle;
+    result.sheet.seed = settings.seed;
+
+    QList<ProblemFamily> allowed;
+    for (std::size_t f = 0; f < kFamilies.size(); ++f)
+        if (!settings.options[f].isEmpty())
+            allowed << kFamilies[f];
+    if (allowed.isEmpty() || settings.count < kMinExercises) {
+        result.outcome = SheetOutcome::NothingChosen;
+        return result;
+    }
+
+    SheetRandom random(settings.seed);
+    const int count = std::min(settings.count, kMaxExercises);
+    while (result.sheet.exercises.size() < count) {
+        if (allowed.isEmpty()) {
+            result.outcome = SheetOutcome::NoExercise;
+            result.sheet.exercises.clear();
+            result.sheet.data.clear();
+            return result;
+        }
+        const int pick = random.Below(int(allowed.size()));
+        const ProblemFamily family = allowed[pick];
+        const std::optional<Drawn> exercise =
+            DrawExercise(family, settings.options[static_cast<std::size_t>(family)], settings,
+                         tables, result.sheet.exercises, random);
+        if (exercise) {
+            result.sheet.exercises << exercise->problem;
+            result.sheet.data << exercise->data;
+        } else {
+            result.dropped << family;
+            allowed.removeAt(pick);
+        }
+    }
+    return result;
+}
+
+QString WorksheetText(const Worksheet &sheet)
+{
+    QString text = sheet.title + u'\n';
+    if (!sheet.subtitle.isEmpty())
+        text += sheet.subtitle + u'\n';
+    text += u'\n';
+    for (qsizetype k = 0; k < sheet.exercises.size(); ++k)
+        text += QStringLiteral("%1. ").arg(k + 1) + sheet.exercises[k].Statement + u'\n';
+    text += QStringLiteral("\nSoluciones\n\n");
+    for (qsizetype k = 0; k < sheet.exercises.size(); ++k)
+        text += QStringLiteral("%1. R: ").arg(k + 1) + sheet.exercises[k].Solution + u'\n';
+    text += QStringLiteral("\nSemilla: %1\n").arg(sheet.seed);
+    return text;
+}
+
+} // namespace taluv

@@ -1,0 +1,547 @@
+// The composition of worksheets: deterministic from the seed, inside the families and options
+// the teacher allowed, with data that belong to the family; and the command line's arguments.
+
+#include "numtext/number_text.h"
+#include "problems/problem_families.h"
+#include "problems/problem_file.h"
+#include "test_files.h"
+#include "worksheet/sheet_arguments.h"
+#include "worksheet/worksheet.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include <optional>
+
+using namespace taluv;
+using namespace taluv::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Identified
+{
+    ProblemFamily family;
+    int option;
+};
+
+// A template as a pattern: its literals exactly, each placeholder any text.
+QRegularExpression Pattern(const QString &pattern)
+{
+    QString expression = u"^"_s;
+    qsizetype from = 0;
+    static const QRegularExpression placeholder(u"\\{[^}]*\\}"_s);
+    for (auto it = placeholder.globalMatch(pattern); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        expression += QRegularExpression::escape(pattern.mid(from, match.capturedStart() - from));
+        expression += u"(.*)"_s;
+        from = match.capturedEnd();
+    }
+    expression += QRegularExpression::escape(pattern.mid(from)) + u"$"_s;
+    return QRegularExpression(expression);
+}
+
+// The one family row whose statement and solution templates the exercise fits.
+std::optional<Identified> Identify(const Problem &problem)
+{
+    std::optional<Identified> found;
+    for (int f = 0; f < kFamilyCount; ++f) {
+        const FamilyTable &table = Family(static_cast<ProblemFamily>(f));
+        for (int k = 0; k < table.rows.size(); ++k) {
+            if (Pattern(table.rows[k].statement).match(problem.Statement).hasMatch() &&
+                Pattern(table.rows[k].solution).match(problem.Solution).hasMatch()) {
+                if (found)
+                    return std::nullopt; // fits two rows: not identified
+                found = Identified{static_cast<ProblemFamily>(f), k + 1};
+            }
+        }
+    }
+    return found;
+}
+
+SheetSettings Settings(std::uint32_t seed, int count = 10)
+{
+    SheetSettings settings = SheetSettings::AllAllowed();
+    settings.seed = seed;
+    settings.count = count;
+    return settings;
+}
+
+SheetTables SampleTables()
+{
+    return {
+        {{u"Corcho"_s, u"0.24"_s},
+         {u"Hielo"_s, u"0,92"_s},
+         {u"Aluminio"_s, u"2.70"_s},
+         {u"Plomo"_s, u"11.3"_s},
+         {u"Sin densidad"_s, u"abc"_s}},
+        {{u"Gasolina"_s, u"0.70"_s}, {u"Agua de mar"_s, u"1.03"_s}, {u"Mercurio"_s, u"13.6"_s}}};
+}
+
+// Which families the options allow: "AC" allows every option of A and C.
+SheetSettings Only(const QString &families, std::uint32_t seed)
+{
+    SheetSettings settings = Settings(seed, 20);
+    for (int f = 0; f < kFamilyCount; ++f)
+        if (!families.contains(QChar(u'A' + f)))
+            settings.options[static_cast<std::size_t>(f)].clear();
+    return settings;
+}
+
+} // namespace
+
+class WorksheetLogicTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void sameSheetFromTheSameSeed();
+    void pinnedSheet();
+    void differentSeedsDifferentSheets();
+    void allowedFamiliesAndOptions_data();
+    void allowedFamiliesAndOptions();
+    void dataBelongToTheFamily_data();
+    void dataBelongToTheFamily();
+    void randomFluidFromTheTable();
+    void exercisesDifferWhileTheyCan();
+    void refusals_data();
+    void refusals();
+    void familyWithoutDataIsDropped();
+    void unitAndBelowStayInRange();
+
+    void arguments_data();
+    void arguments();
+    void fluidByName();
+    void outputPath_data();
+    void outputPath();
+    void sheetAppendedInOneEntryEach();
+
+private:
+    std::optional<CurrentTemporaryDir> dir;
+};
+
+void WorksheetLogicTest::init()
+{
+    dir.emplace();
+    QVERIFY(dir->IsCurrent());
+}
+
+void WorksheetLogicTest::cleanup()
+{
+    dir.reset();
+}
+
+void WorksheetLogicTest::sameSheetFromTheSameSeed()
+{
+    const SheetResult first = ComposeWorksheet(Settings(2016, 50), SampleTables());
+    const SheetResult second = ComposeWorksheet(Settings(2016, 50), SampleTables());
+    QCOMPARE(first.outcome, SheetOutcome::Composed);
+    QCOMPARE(first.sheet.exercises.size(), 50);
+    QCOMPARE(first.sheet.data.size(), 50);
+    QCOMPARE(WorksheetText(first.sheet), WorksheetText(second.sheet));
+    QCOMPARE(first.sheet.data, second.sheet.data);
+}
+
+// The sheet of one seed, as every machine must make it (the engine's raw numbers, our own
+// mapping to ranges, the program's own number formatting).
+void WorksheetLogicTest::pinnedSheet()
+{
+    SheetSettings settings = Settings(7, 4);
+    settings.subtitle = u"3º B, 12 de marzo"_s;
+    const SheetResult result = ComposeWorksheet(settings, SampleTables());
+    // Worked by hand: in water the submerged volume is the mass in cm3 (989 g: V = 4120.83,
+    // Vs = 989, E = 989 * 9.81 / 1000 = 9.70); 654 g of ice are 710.87 cm3.
+    QCOMPARE(WorksheetText(result.sheet),
+             u"Principio de Arquímedes: ejercicios\n"
+             u"3º B, 12 de marzo\n"
+             u"\n"
+             u"1. Calcular la densidad de un fluido si un sólido de densidad 0.24 g/cm³ se sumerge "
+             u"en él un 24 % \n"
+             u"2. Un sólido de masa 989 g sumerge un volumen de 989 cm³ en un fluido de densidad "
+             u"1.00 g/cm³. Calcular su densidad y el empuje sobre el mismo\n"
+             u"3. Calcular el empuje sobre un sólido de masa 654 g y volumen 711 cm³, y su volumen "
+             u"sumergido en un fluido de densidad 1.00 g/cm³\n"
+             u"4. Calcular el empuje sobre un sólido de masa 543 g y densidad 0.92 g/cm³, y su "
+             u"volumen sumergido en un fluido de densidad 1.00 g/cm³\n"
+             u"\n"
+             u"Soluciones\n"
+             u"\n"
+             u"1. R: 1.00 g/cm³\n"
+             u"2. R: 0.24 g/cm³, E = 9.7 N\n"
+             u"3. R: E = 6.42 N, VS = 654 cm³ ( 92 %)\n"
+             u"4. R: E = 5.33 N, VS = 543 cm³ ( 92 %)\n"
+             u"\n"
+             u"Semilla: 7\n"_s);
+    QCOMPARE(result.sheet.data,
+             (QList<ExerciseData>{{ProblemFamily::A, u"0.24"_s, u"1.00"_s, QString(), 3},
+                                  {ProblemFamily::B, u"0.24"_s, u"1.00"_s, u"989"_s, 4},
+                                  {ProblemFamily::B, u"0,92"_s, u"1.00"_s, u"654"_s, 3},
+                                  {ProblemFamily::B, u"0,92"_s, u"1.00"_s, u"543"_s, 1}}));
+}
+
+void WorksheetLogicTest::differentSeedsDifferentSheets()
+{
+    QSet<QString> sheets;
+    for (std::uint32_t seed : {0u, 1u, 2u, 3u, 42u, 2016u, 4294967295u})
+        sheets.insert(WorksheetText(ComposeWorksheet(Settings(seed), SampleTables()).sheet)
+                          .section(u'\n', 0, -3)); // without the seed line
+    QCOMPARE(sheets.size(), 7);
+}
+
+void WorksheetLogicTest::allowedFamiliesAndOptions_data()
+{
+    QTest::addColumn<QString>("families");
+    QTest::addColumn<QList<int>>("optionsOfEach"); // the options allowed in every family kept
+    QTest::newRow("every family, every option") << u"ABCD"_s << QList<int>{};
+    QTest::newRow("A only") << u"A"_s << QList<int>{};
+    QTest::newRow("B and D, option 1") << u"BD"_s << QList<int>{1};
+    QTest::newRow("C, options 2 and 3") << u"C"_s << QList<int>{2, 3};
+    QTest::newRow("A and D, option 3") << u"AD"_s << QList<int>{3};
+}
+
+void WorksheetLogicTest::allowedFamiliesAndOptions()
+{
+    QFETCH(QString, families);
+    QFETCH(QList<int>, optionsOfEach);
+    for (std::uint32_t seed : {5u, 6u, 7u}) {
+        SheetSettings settings = Only(families, seed);
+        if (!optionsOfEach.isEmpty())
+            for (QList<int> &options : settings.options)
+                if (!options.isEmpty())
+                    options = optionsOfEach;
+        const SheetResult result = ComposeWorksheet(settings, SampleTables());
+        QCOMPARE(result.outcome, SheetOutcome::Composed);
+        QCOMPARE(result.sheet.exercises.size(), 20);
+        QSet<QChar> seen;
+        for (qsizetype k = 0; k < result.sheet.exercises.size(); ++k) {
+            const std::optional<Identified> row = Identify(result.sheet.exercises[k]);
+            QVERIFY2(row, qPrintable(result.sheet.exercises[k].Statement));
+            QVERIFY(families.contains(FamilyLetter(row->family)));
+            if (!optionsOfEach.isEmpty())
+                QVERIFY(optionsOfEach.contains(row->option));
+            QCOMPARE(row->family, result.sheet.data[k].family);
+            QCOMPARE(row->option, result.sheet.data[k].option);
+            seen.insert(FamilyLetter(row->family));
+        }
+        // Twenty draws among at most four families meet each of them.
+        QCOMPARE(seen.size(), families.size());
+    }
+}
+
+void WorksheetLogicTest::dataBelongToTheFamily_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("withTable");
+    QTest::addColumn<QString>("fluid");
+    QTest::newRow("A, table") << u"A"_s << true << u"1.00"_s;
+    QTest::newRow("B, table") << u"B"_s << true << u"1.00"_s;
+    QTest::newRow("C, table") << u"C"_s << true << u"1.00"_s;
+    QTest::newRow("D, table") << u"D"_s << true << u"1.00"_s;
+    QTest::newRow("A, drawn") << u"A"_s << false << u"1.03"_s;
+    QTest::newRow("B, drawn") << u"B"_s << false << u"0,8"_s;
+    QTest::newRow("C, drawn") << u"C"_s << false << u"1.26"_s;
+    QTest::newRow("D, drawn") << u"D"_s << false << u"13.6"_s;
+}
+
+// Solids of the table on the family's side of the fluid, or a density drawn for it within its
+// range; a mass of 500 to 1000 g exactly for B and D.
+void WorksheetLogicTest::dataBelongToTheFamily()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, withTable);
+    QFETCH(QString, fluid);
+    SheetSettings settings = Only(family, 11);
+    settings.count = 50;
+    settings.fluidDensity = fluid;
+    SheetTables tables = SampleTables();
+    if (!withTable)
+        tables.solids.clear();
+    const SheetResult result = ComposeWorksheet(settings, tables);
+    QCOMPARE(result.outcome, SheetOutcome::Composed);
+    double df = 0;
+    QVERIFY(ReadNumber(fluid, df));
+    const bool floats = family == u"A" || family == u"B";
+    const bool withMass = family == u"B" || family == u"D";
+    QSet<QString> tableDensities;
+    for (const DensityRecord &solid : tables.solids)
+        tableDensities.insert(solid.density);
+    for (const ExerciseData &data : result.sheet.data) {
+        QCOMPARE(data.df, fluid);
+        double ds = 0;
+        QVERIFY(ReadNumber(data.ds, ds));
+        QVERIFY2(floats ? ds < df : ds >= df, qPrintable(data.ds));
+        if (withTable) {
+            QVERIFY2(tableDensities.contains(data.ds), qPrintable(data.ds));
+        } else {
+            QCOMPARE(FormatNumber(ds, u"0.##"_s), data.ds);
+            QVERIFY(ds >= (floats ? 0.10 * df : df) - 0.005);
+            QVERIFY(ds <= (floats ? 0.95 * df : 3 * df) + 0.005);
+        }
+        if (withMass) {
+            double m = 0;
+            QVERIFY(ReadNumber(data.m, m));
+            QCOMPARE(FormatNumber(m, u"###"_s), data.m);
+            QVERIFY(m >= 500 && m <= 1000);
+        } else {
+            QCOMPARE(data.m, QString());
+        }
+    }
+}
+
+void WorksheetLogicTest::randomFluidFromTheTable()
+{
+    SheetSettings settings = Settings(3, 50);
+    settings.randomFluid = true;
+    const SheetResult result = ComposeWorksheet(settings, SampleTables());
+    QCOMPARE(result.outcome, SheetOutcome::Composed);
+    QSet<QString> fluids;
+    for (const ExerciseData &data : result.sheet.data)
+        fluids.insert(data.df);
+    QCOMPARE(fluids, (QSet<QString>{u"0.70"_s, u"1.03"_s, u"13.6"_s}));
+}
+
+// A sheet repeats an exercise only when the family's data cannot give another: three options
+// of A over the two floating solids of the table are six exercises.
+void WorksheetLogicTest::exercisesDifferWhileTheyCan()
+{
+    SheetSettings settings = Only(u"A"_s, 9);
+    settings.count = 6;
+    QSet<QString> statements;
+    for (const Problem &problem : ComposeWorksheet(settings, SampleTables()).sheet.exercises)
+        statements.insert(problem.Statement);
+    QCOMPARE(statements.size(), 6);
+
+    settings.count = 8;
+    const SheetResult more = ComposeWorksheet(settings, SampleTables());
+    QCOMPARE(more.outcome, SheetOutcome::Composed);
+    QCOMPARE(more.sheet.exercises.size(), 8);
+}
+
+void WorksheetLogicTest::refusals_data()
+{
+    QTest::addColumn<QString>("families");
+    QTest::addColumn<QString>("fluid");
+    QTest::addColumn<bool>("randomFluid");
+    QTest::addColumn<bool>("withFluidTable");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("no family") << u""_s << u"1.00"_s << false << true
+                               << int(SheetOutcome::NothingChosen);
+    QTest::newRow("fluid that does not read")
+        << u"ABCD"_s << u"agua"_s << false << true << int(SheetOutcome::NoExercise);
+    QTest::newRow("fluid of density 0")
+        << u"ABCD"_s << u"0"_s << false << true << int(SheetOutcome::NoExercise);
+    QTest::newRow("negative fluid")
+        << u"ABCD"_s << u"-1"_s << false << true << int(SheetOutcome::NoExercise);
+    QTest::newRow("fluid too light for a floating solid")
+        << u"AB"_s << u"0.004"_s << false << true << int(SheetOutcome::NoExercise);
+    QTest::newRow("random fluid, empty table")
+        << u"ABCD"_s << u"1.00"_s << true << false << int(SheetOutcome::NoExercise);
+}
+
+void WorksheetLogicTest::refusals()
+{
+    QFETCH(QString, families);
+    QFETCH(QString, fluid);
+    QFETCH(bool, randomFluid);
+    QFETCH(bool, withFluidTable);
+    QFETCH(int, outcome);
+    SheetSettings settings = Only(families, 1);
+    settings.fluidDensity = fluid;
+    settings.randomFluid = randomFluid;
+    SheetTables tables = SampleTables();
+    tables.solids.clear();
+    if (!withFluidTable)
+        tables.fluids.clear();
+    const SheetResult result = ComposeWorksheet(settings, tables);
+    QCOMPARE(int(result.outcome), outcome);
+    QVERIFY(result.sheet.exercises.isEmpty());
+    QCOMPARE(SheetRefusal(SheetOutcome::NothingChosen),
+             u"Elija al menos una familia y una opción"_s);
+    QCOMPARE(SheetRefusal(SheetOutcome::NoExercise),
+             u"Con ese fluido no hay ejercicios de las familias elegidas"_s);
+}
+
+// With a fluid of 0.004 g/cm3 no floating solid has a density that "0.##" writes above 0; the
+// sinking ones are 0.01 and up.
+void WorksheetLogicTest::familyWithoutDataIsDropped()
+{
+    SheetSettings settings = Only(u"AC"_s, 4);
+    settings.fluidDensity = u"0.004"_s;
+    SheetTables tables = SampleTables();
+    tables.solids.clear();
+    const SheetResult result = ComposeWorksheet(settings, tables);
+    QCOMPARE(result.outcome, SheetOutcome::Composed);
+    QCOMPARE(result.dropped, QList<ProblemFamily>{ProblemFamily::A});
+    for (const ExerciseData &data : result.sheet.data)
+        QCOMPARE(data.family, ProblemFamily::C);
+    QCOMPARE(DroppedFamilyNote(result.dropped), u"Sin ejercicios de la familia A con ese fluido"_s);
+    QCOMPARE(DroppedFamilyNote({ProblemFamily::A, ProblemFamily::B, ProblemFamily::D}),
+             u"Sin ejercicios de las familias A, B y D con ese fluido"_s);
+}
+
+void WorksheetLogicTest::unitAndBelowStayInRange()
+{
+    SheetRandom random(0);
+    std::array<int, 3> counts{};
+    for (int k = 0; k < 30000; ++k) {
+        const double unit = random.Unit();
+        QVERIFY(unit >= 0 && unit < 1);
+        const int below = random.Below(3);
+        QVERIFY(below >= 0 && below < 3);
+        ++counts[static_cast<std::size_t>(below)];
+    }
+    for (int count : counts)
+        QVERIFY(count > 9500 && count < 10500);
+    // The first numbers of the standard engine from seed 5489, the same on every library.
+    SheetRandom standard(5489);
+    QCOMPARE(standard.Unit(), 3499211612.0 / 4294967296.0);
+}
+
+void WorksheetLogicTest::arguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<qlonglong>("seed"); // -1: none given
+    QTest::addColumn<QString>("families");
+    QTest::addColumn<QString>("fluid");
+
+    QTest::newRow("shortest") << QStringList{u"10"_s, u"--salida"_s, u"h.pdf"_s} << QString() << 10
+                              << u"h.pdf"_s << -1LL << u"ABCD"_s << QString();
+    QTest::newRow("everything, in another order")
+        << QStringList{u"50"_s,        u"--fluido"_s,   u"Agua de mar"_s,
+                       u"--semilla"_s, u"4294967295"_s, u"--familias"_s,
+                       u"bd"_s,        u"--salida"_s,   u"sub/h.pdf"_s}
+        << QString() << 50 << u"sub/h.pdf"_s << 4294967295LL << u"BD"_s << u"Agua de mar"_s;
+    QTest::newRow("seed 0") << QStringList{u"1"_s, u"--salida"_s, u"h.pdf"_s, u"--semilla"_s,
+                                           u"0"_s}
+                            << QString() << 1 << u"h.pdf"_s << 0LL << u"ABCD"_s << QString();
+
+    const QString range = u"N debe estar entre 1 y 50"_s;
+    QTest::newRow("nothing") << QStringList{} << u"Falta N, el número de ejercicios"_s << 0
+                             << QString() << -1LL << QString() << QString();
+    QTest::newRow("N 0") << QStringList{u"0"_s, u"--salida"_s, u"h.pdf"_s} << range << 0
+                         << QString() << -1LL << QString() << QString();
+    QTest::newRow("N 51") << QStringList{u"51"_s, u"--salida"_s, u"h.pdf"_s} << range << 0
+                          << QString() << -1LL << QString() << QString();
+    QTest::newRow("N not a number") << QStringList{u"diez"_s, u"--salida"_s, u"h.pdf"_s} << range
+                                    << 0 << QString() << -1LL << QString() << QString();
+    QTest::newRow("N signed") << QStringList{u"+5"_s, u"--salida"_s, u"h.pdf"_s} << range << 0
+                              << QString() << -1LL << QString() << QString();
+    QTest::newRow("no output") << QStringList{u"5"_s} << u"Falta --salida FICHERO.pdf"_s << 0
+                               << QString() << -1LL << QString() << QString();
+    QTest::newRow("output without its value")
+        << QStringList{u"5"_s, u"--salida"_s} << u"Falta el valor de --salida"_s << 0 << QString()
+        << -1LL << QString() << QString();
+    QTest::newRow("seed too large")
+        << QStringList{u"5"_s, u"--salida"_s, u"h.pdf"_s, u"--semilla"_s, u"4294967296"_s}
+        << u"S debe ser un número entero entre 0 y 4294967295"_s << 0 << QString() << -1LL
+        << QString() << QString();
+    QTest::newRow("seed negative")
+        << QStringList{u"5"_s, u"--salida"_s, u"h.pdf"_s, u"--semilla"_s, u"-1"_s}
+        << u"S debe ser un número entero entre 0 y 4294967295"_s << 0 << QString() << -1LL
+        << QString() << QString();
+    QTest::newRow("family E") << QStringList{u"5"_s, u"--salida"_s, u"h.pdf"_s, u"--familias"_s,
+                                             u"AE"_s}
+                              << u"Familias: sólo las letras A, B, C y D"_s << 0 << QString()
+                              << -1LL << QString() << QString();
+    QTest::newRow("unknown option")
+        << QStringList{u"5"_s, u"--salida"_s, u"h.pdf"_s, u"--color"_s, u"rojo"_s}
+        << u"Argumento desconocido: --color"_s << 0 << QString() << -1LL << QString() << QString();
+}
+
+void WorksheetLogicTest::arguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const SheetArgumentsParse parse = ParseSheetArguments(arguments);
+    QCOMPARE(parse.error, error);
+    QCOMPARE(parse.arguments.has_value(), error.isEmpty());
+    if (!parse.arguments)
+        return;
+    QFETCH(int, count);
+    QFETCH(QString, output);
+    QFETCH(qlonglong, seed);
+    QFETCH(QString, families);
+    QFETCH(QString, fluid);
+    QCOMPARE(parse.arguments->count, count);
+    QCOMPARE(parse.arguments->output, output);
+    QCOMPARE(parse.arguments->seed ? qlonglong(*parse.arguments->seed) : -1LL, seed);
+    QCOMPARE(parse.arguments->families, families);
+    QCOMPARE(parse.arguments->fluid.value_or(QString()), fluid);
+}
+
+void WorksheetLogicTest::fluidByName()
+{
+    SheetArguments arguments;
+    arguments.count = 3;
+    arguments.families = u"BC"_s;
+    arguments.fluid = u"Agua de mar"_s;
+    QString error;
+    const std::optional<SheetSettings> settings =
+        SettingsFor(arguments, SampleTables().fluids, 99, &error);
+    QVERIFY(settings);
+    QCOMPARE(settings->fluidDensity, u"1.03"_s);
+    QCOMPARE(settings->seed, 99u);
+    QCOMPARE(settings->count, 3);
+    QVERIFY(settings->options[0].isEmpty());
+    QCOMPARE(settings->options[1], (QList<int>{1, 2, 3, 4, 5}));
+    QCOMPARE(settings->options[2], (QList<int>{1, 2, 3}));
+    QVERIFY(settings->options[3].isEmpty());
+
+    arguments.fluid.reset();
+    QCOMPARE(SettingsFor(arguments, {}, 1, &error)->fluidDensity, u"1.00"_s);
+
+    arguments.fluid = u"agua de mar"_s;
+    QVERIFY(!SettingsFor(arguments, SampleTables().fluids, 1, &error));
+    QCOMPARE(error, u"Fluido no encontrado: agua de mar"_s);
+}
+
+void WorksheetLogicTest::outputPath_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("caller");
+    QTest::addColumn<QString>("expected"); // "." stands for the current folder
+    QTest::newRow("relative, from the caller's folder")
+        << u"hojas/h.pdf"_s << u"/home/ana/clase"_s << u"/home/ana/clase/hojas/h.pdf"_s;
+    QTest::newRow("relative, no caller given") << u"h.pdf"_s << QString() << u"./h.pdf"_s;
+    QTest::newRow("absolute") << u"/tmp/x/../h.pdf"_s << u"/home/ana"_s << u"/tmp/h.pdf"_s;
+}
+
+void WorksheetLogicTest::outputPath()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, caller);
+    QFETCH(QString, expected);
+    if (expected.startsWith(u"./"))
+        expected = QDir::currentPath() + expected.mid(1);
+    QCOMPARE(OutputPath(output, caller), expected);
+}
+
+// "Añadir también a un fichero de problemas": every exercise as an entry of the problem files,
+// in order, after what the file held.
+void WorksheetLogicTest::sheetAppendedInOneEntryEach()
+{
+    const Worksheet sheet = ComposeWorksheet(Settings(12, 3), SampleTables()).sheet;
+    QVERIFY(WriteBytes(u"tema"_s, "antes\r\n"));
+    QCOMPARE(SaveProblems(sheet.exercises, u"tema"_s), AppendResult::Appended);
+    QByteArray expected = "antes\r\n";
+    for (const Problem &problem : sheet.exercises) {
+        QVERIFY(SaveProblem(problem, u"uno"_s));
+        expected += "\r\n" + problem.Statement.toLatin1() +
+                    "\r\n\r\nR: " + problem.Solution.toLatin1() + "\r\n";
+    }
+    QCOMPARE(ReadBytes(u"tema"_s), expected);
+    // The same bytes as saving them one by one through "Guardar problema".
+    QCOMPARE(ReadBytes(u"uno"_s), expected.mid(7));
+    QVERIFY(QDir().mkdir(u"carpeta"_s));
+    QCOMPARE(SaveProblems(sheet.exercises, u"carpeta"_s), AppendResult::Failed);
+}
+
+QTEST_GUILESS_MAIN(WorksheetLogicTest)
+#include "worksheet_logic_test.moc"
