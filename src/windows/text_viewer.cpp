@@ -3,7 +3,6 @@
 #include "platform/text_file.h"
 #include "windows/geometry.h"
 
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -39,12 +38,15 @@ void FView::keyPressEvent(QKeyEvent *event)
 
 bool FView::Load(const QString &path)
 {
-    QStringList lines;
-    if (!QFileInfo(path).isFile() || !ReadTextLines(path, &lines))
+    QByteArray bytes;
+    if (ReadFileBytes(path, &bytes) != FileRead::Read)
         return false;
+    // A problem file is Windows-1252 unless it starts with the UTF-8 mark, as its appends are.
+    const TextEncoding encoding = bytes.startsWith("\xEF\xBB\xBF") ? TextEncoding::Utf8WithMark
+                                                                    : TextEncoding::Windows1252;
     setWindowTitle(path);
     setAccessibleName(path);
-    text->setPlainText(lines.join(QLatin1Char('\n')));
+    text->setPlainText(SplitLines(DecodeText(bytes, encoding)).join(QLatin1Char('\n')));
     return true;
 }
 

@@ -66,7 +66,8 @@ private slots:
                 QVERIFY2(!QImage::fromData(data.toByteArray()).isNull(), qPrintable(name));
                 ++pictures;
             }
-        QCOMPARE(pictures, 3); // the program's picture, the theory sheet, the About window
+        // The program's picture, the theory sheet, the About window, the worksheet window.
+        QCOMPARE(pictures, 4);
         const auto shown = [&text](const char *setting, const char *line) {
             QCOMPARE(text.contains(QString::fromUtf8(line)), QByteArray(setting).size() > 0);
         };

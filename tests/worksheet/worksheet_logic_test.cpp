@@ -532,7 +532,7 @@ void WorksheetLogicTest::sheetAppendedInOneEntryEach()
     QCOMPARE(SaveProblems(sheet.exercises, u"tema"_s), AppendResult::Appended);
     QByteArray expected = "antes\r\n";
     for (const Problem &problem : sheet.exercises) {
-        QVERIFY(SaveProblem(problem, u"uno"_s));
+        QCOMPARE(SaveProblem(problem, u"uno"_s), AppendResult::Appended);
         expected += "\r\n" + problem.Statement.toLatin1() +
                     "\r\n\r\nR: " + problem.Solution.toLatin1() + "\r\n";
     }
