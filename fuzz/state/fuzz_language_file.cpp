@@ -1,6 +1,6 @@
 // Any bytes as "Lng.txt": choosing the language never fails, and gives one of the three languages
 // or, with noLanguageFile set, leaves the current one unchanged. The file is only read.
-#include "app/state/language.h"
+#include "state/language.h"
 
 #include <QDir>
 #include <QFile>

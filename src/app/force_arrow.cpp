@@ -1,6 +1,6 @@
 #include "app/force_arrow.h"
 
-#include "app/state/constants.h"
+#include "state/constants.h"
 #include "windows/look.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/state/program_state.h"
+#include "state/program_state.h"
 #include "densities/density_window.h"
 #include "help/help_viewer.h"
 #include "immersion/force_arrows.h"

@@ -2,7 +2,7 @@
 
 #include "app/force_arrow.h"
 #include "app/picture_view.h"
-#include "app/state/constants.h"
+#include "state/constants.h"
 #include "immersion/sketch_geometry.h"
 #include "windows/accessibility.h"
 #include "windows/geometry.h"

@@ -1,6 +1,6 @@
 #include "immersion/motion.h"
 
-#include "app/state/constants.h"
+#include "state/constants.h"
 #include "immersion/study.h"
 #include "numtext/number_text.h"
 

@@ -1,6 +1,6 @@
 #include "immersion/study.h"
 
-#include "app/state/constants.h"
+#include "state/constants.h"
 #include "immersion/sketch_geometry.h"
 #include "numtext/number_text.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/state/program_state.h"
+#include "state/program_state.h"
 #include "immersion/value_texts.h"
 #include "problems/compose_problem.h"
 #include "problems/problems_window.h"

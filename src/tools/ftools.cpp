@@ -1,6 +1,6 @@
 #include "tools/ftools.h"
 
-#include "app/state/language.h"
+#include "state/language.h"
 #include "platform/desktop.h"
 #include "platform/windows1252_validator.h"
 #include "tools/tool_command.h"

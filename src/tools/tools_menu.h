@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/state/program_state.h"
+#include "state/program_state.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "windows/about_window.h"
 
-#include "app/state/program_state.h"
+#include "state/program_state.h"
 #include "windows/accessibility.h"
 #include "windows/geometry.h"
 #include "windows/look.h"

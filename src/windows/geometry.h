@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/state/constants.h"
+#include "state/constants.h"
 
 #include <QRect>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/state/program_state.h"
+#include "state/program_state.h"
 #include "densities/density_record.h"
 #include "problems/problem_families.h"
 

@@ -3,7 +3,7 @@
 // each test's own.
 
 #include "app/main_window.h"
-#include "app/state/program_state.h"
+#include "state/program_state.h"
 #include "densities/density_window.h"
 #include "densities/simple_combo.h"
 #include "fake_desktop.h"

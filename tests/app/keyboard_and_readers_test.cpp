@@ -3,7 +3,7 @@
 // though its events do not fire), the focus, the tab chains and the keys.
 
 #include "app/main_window.h"
-#include "app/state/program_state.h"
+#include "state/program_state.h"
 #include "densities/density_window.h"
 #include "densities/simple_combo.h"
 #include "fake_desktop.h"

@@ -1,5 +1,5 @@
 #include "app/main_window.h"
-#include "app/state/program_state.h"
+#include "state/program_state.h"
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "problems/random_solid.h"

@@ -3,7 +3,7 @@
 #include "app/force_arrow.h"
 #include "app/main_window.h"
 #include "app/sketch_widget.h"
-#include "app/state/program_state.h"
+#include "state/program_state.h"
 #include "fake_desktop.h"
 #include "find_child.h"
 

@@ -1,4 +1,4 @@
-#include "app/state/language.h"
+#include "state/language.h"
 #include "test_files.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/state/program_state.h"
+#include "state/program_state.h"
 #include "docgen/ico_writer.h"
 #include "find_child.h"
 #include "test_files.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/state/language.h"
+#include "state/language.h"
 #include "platform/text_file.h"
 
 #include <QString>
