@@ -1,0 +1,329 @@
+#include "densities/density_panel.h"
+
+#include "densities/density_sort.h"
+#include "densities/density_table_model.h"
+#include "densities/simple_combo.h"
+#include "platform/windows1252_validator.h"
+#include "windows/accessibility.h"
+#include "windows/geometry.h"
+#include "windows/look.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace taluv {
+namespace {
+
+const QColor kPanelColours[2] = {QColor(0xFF, 0xC0, 0x80), QColor(0xC0, 0xC0, 0xFF)};
+const QColor kCaptionColour(0x80, 0x00, 0x00);
+
+QLabel *Caption(QWidget *parent, const QString &text, int left)
+{
+    auto *label = new QLabel(text, parent);
+    SetColour(label, QPalette::WindowText, kCaptionColour);
+    // Below the panel's own title, just above the lists.
+    label->setGeometry(TwipsRect(left, 195, 1695, 165));
+    return label;
+}
+
+} // namespace
+
+QToolButton *DensityPictureButton(QWidget *parent, const QString &name, const QString &picture)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(QSize(Twips(375), Twips(240)));
+    button->setAutoRaise(true);
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0px; }"));
+    return button;
+}
+
+DensityPanel::DensityPanel(int kind, QWidget *window, StatusFn status, TransferFn transfer)
+    : QObject(window)
+    , kind(kind)
+    , file(DensityFileName(kind))
+    , status(std::move(status))
+    , transfer(std::move(transfer))
+{
+    frame = new QGroupBox(kind == 0 ? QString::fromUtf8("Sólidos") : QString::fromUtf8("Fluídos"),
+                          window);
+    frame->setObjectName(QStringLiteral("PMat") + QString::number(kind));
+    frame->setGeometry(TwipsRect(kind == 0 ? 120 : 3120, 120, 2800, 2460));
+    FillBackground(frame, kPanelColours[kind]);
+    hoverTexts.append({frame, QString()});
+
+    Caption(frame, kind == 0 ? QStringLiteral("Material") : QString::fromUtf8("Fluído"), 120);
+    Caption(frame, QString::fromUtf8("d (g/cm³)"), 1920);
+
+    // The window's children, as the frame is: they outlive the lists that show them.
+    model = new DensityTableModel(window);
+    selection = new QItemSelectionModel(model, window);
+
+    BuildLists();
+    BuildButtons();
+}
+
+void DensityPanel::BuildLists()
+{
+    const QString index = QString::number(kind);
+    auto refused = [this] { status(QString::fromUtf8("Carácter no admitido")); };
+    names = new SimpleCombo(frame);
+    names->setObjectName(QStringLiteral("LstMats") + index);
+    names->setGeometry(TwipsRect(120, 360, 1695, 1695));
+    densities = new SimpleCombo(frame);
+    densities->setObjectName(QStringLiteral("LstD") + index);
+    densities->setGeometry(TwipsRect(1920, 360, 735, 1695));
+
+    const QString nameCaption =
+        kind == 0 ? QStringLiteral("Material") : QString::fromUtf8("Fluído");
+    const QString densityCaption = QString::fromUtf8("Densidad (g/cm³)");
+    int column = 0;
+    for (SimpleCombo *combo : {names, densities}) {
+        QListView *list = combo->ListView();
+        for (QWidget *part : {static_cast<QWidget *>(combo), static_cast<QWidget *>(list),
+                              static_cast<QWidget *>(combo->LineEdit())})
+            part->setAccessibleName(combo == names ? nameCaption : densityCaption);
+        SelectOnlyByTheUser(list);
+        list->setModel(model);
+        list->setModelColumn(column++);
+        list->setSelectionModel(selection);
+        validators.append(new Windows1252Validator(combo->LineEdit(), refused));
+        combo->LineEdit()->setValidator(validators.last());
+        // Return, Esc, Delete and the focus of the names are the panel's (eventFilter).
+        combo->LineEdit()->installEventFilter(this);
+        list->installEventFilter(this);
+        connect(list, &QListView::clicked, this,
+                [this](const QModelIndex &at) { SelectRecord(at.row()); });
+        connect(list, &QListView::doubleClicked, this, [this](const QModelIndex &at) {
+            SelectRecord(at.row());
+            Transfer();
+        });
+    }
+    // A click, a typed letter or an arrow key in a list selects the record; the line the list
+    // makes current when it takes the focus selects nothing.
+    connect(selection, &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected) {
+                if (!updating && !selected.isEmpty())
+                    SelectRecord(selected.indexes().first().row());
+            });
+    connect(names->LineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString &text) { NameEdited(text); });
+}
+
+void DensityPanel::BuildButtons()
+{
+    const QString index = QString::number(kind);
+    btVes = DensityPictureButton(frame, QStringLiteral("BtVes") + index,
+                                 QStringLiteral(":/densities/transfer.svg"));
+    btVes->setGeometry(TwipsRect(120, 2160, 375, 240));
+    btOrd = DensityPictureButton(frame, QStringLiteral("BtOrd") + index,
+                                 QStringLiteral(":/densities/sort.svg"));
+    btOrd->setGeometry(TwipsRect(840, 2160, 375, 240));
+    btBrr = new QPushButton(QStringLiteral("-"), frame);
+    btBrr->setObjectName(QStringLiteral("BtBrr") + index);
+    btBrr->setGeometry(TwipsRect(1320, 2160, 345, 240));
+    btBrr->setEnabled(false);
+    btNou = new QPushButton(QStringLiteral("+"), frame);
+    btNou->setObjectName(QStringLiteral("BtNou") + index);
+    btNou->setGeometry(TwipsRect(1680, 2160, 345, 240));
+    btOk = DensityPictureButton(frame, QStringLiteral("BtOk") + index,
+                                QStringLiteral(":/densities/incorporate.svg"));
+    btOk->setGeometry(TwipsRect(2280, 2160, 375, 240));
+
+    hoverTexts.append({btBrr, QStringLiteral(" Eliminar registro")});
+    hoverTexts.append({btNou, QStringLiteral(" Nuevo registro")});
+    hoverTexts.append({btOk, QString::fromUtf8(" Incorporar registro ( también pulsando Return)")});
+    hoverTexts.append({btOrd, QStringLiteral("Ordenar a -> z")});
+    hoverTexts.append(
+        {btVes, QString::fromUtf8("Transferir datos  (también con dbl click en el elemento)")});
+
+    connect(btVes, &QToolButton::clicked, this, &DensityPanel::Transfer);
+    connect(btOrd, &QToolButton::clicked, this, &DensityPanel::Sort);
+    connect(btBrr, &QPushButton::clicked, this, &DensityPanel::Erase);
+    connect(btNou, &QPushButton::clicked, this, &DensityPanel::NewRecord);
+    connect(btOk, &QToolButton::clicked, this, &DensityPanel::Incorporate);
+}
+
+const QList<DensityRecord> &DensityPanel::Records() const
+{
+    return model->Records();
+}
+
+bool DensityPanel::Modified() const
+{
+    return model->Modified();
+}
+
+DensityLoad DensityPanel::Load()
+{
+    QList<DensityRecord> records;
+    const DensityLoad loaded = LoadDensityTable(file, &records, &encoding);
+    model->SetRecords(std::move(records));
+    editRow = 0;
+    // A table written in UTF-8 holds every character; only a Windows-1252 one is checked.
+    for (Windows1252Validator *validator : validators)
+        validator->TakeEveryCharacter(encoding != TextEncoding::Windows1252);
+    if (loaded == DensityLoad::Unreadable)
+        Lock();
+    return loaded;
+}
+
+bool DensityPanel::Save()
+{
+    if (!SaveDensityTable(file, model->Records(), encoding))
+        return false;
+    model->ClearModified();
+    return true;
+}
+
+void DensityPanel::Lock()
+{
+    // What is on disk was not read: a save would replace it with the little that was.
+    locked = true;
+    for (QWidget *control :
+         {static_cast<QWidget *>(names->LineEdit()), static_cast<QWidget *>(densities->LineEdit()),
+          static_cast<QWidget *>(btBrr), static_cast<QWidget *>(btNou),
+          static_cast<QWidget *>(btOk)})
+        control->setEnabled(false);
+}
+
+void DensityPanel::SelectRecord(int row)
+{
+    if (row < 0 || row >= model->rowCount())
+        return;
+    updating = true;
+    const QModelIndex at = model->index(row, 0);
+    selection->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    names->ListView()->scrollTo(at);
+    densities->ListView()->scrollTo(model->index(row, 1));
+    const DensityRecord &r = model->Records().at(row);
+    names->LineEdit()->setText(r.name);
+    densities->LineEdit()->setText(r.density);
+    updating = false;
+    lookupTyped.clear();
+    replacingLookup = false;
+    editRow = row + 1;
+    btBrr->setEnabled(!locked);
+}
+
+void DensityPanel::NameEdited(const QString &text)
+{
+    if (replacingLookup) {
+        // The key replaced the highlighted name found by the jump: the user is typing a new
+        // name, so the found record must not be overwritten by it.
+        const QString typed = lookupTyped + text;
+        NewRecord();
+        names->LineEdit()->setText(typed);
+        return;
+    }
+    lookupTyped.clear();
+    if (text.size() != 1)
+        return;
+    const qsizetype row = FirstNameAtOrAfter(model->Records(), text);
+    if (row < 0)
+        return;
+    SelectRecord(static_cast<int>(row));
+    names->LineEdit()->selectAll();
+    lookupTyped = text;
+}
+
+void DensityPanel::Incorporate()
+{
+    if (locked)
+        return;
+    const DensityRecord record{names->LineEdit()->text(), densities->LineEdit()->text()};
+    updating = true;
+    const int row = model->Incorporate(editRow, record);
+    updating = false;
+    NewRecord();
+    names->ListView()->scrollTo(model->index(row, 0));
+    densities->ListView()->scrollTo(model->index(row, 1));
+}
+
+void DensityPanel::NewRecord()
+{
+    updating = true;
+    selection->clear();
+    names->LineEdit()->clear();
+    densities->LineEdit()->clear();
+    updating = false;
+    lookupTyped.clear();
+    replacingLookup = false;
+    editRow = 0;
+    btBrr->setEnabled(false);
+    names->LineEdit()->setFocus();
+}
+
+void DensityPanel::Erase()
+{
+    if (editRow == 0 || locked)
+        return;
+    updating = true;
+    model->Erase(editRow - 1);
+    updating = false;
+    NewRecord();
+}
+
+void DensityPanel::Sort()
+{
+    updating = true;
+    model->Sort();
+    updating = false;
+    NewRecord();
+}
+
+void DensityPanel::Transfer()
+{
+    if (editRow == 0 || !transfer)
+        return;
+    const DensityRecord &r = model->Records().at(editRow - 1);
+    if (r.name.isEmpty() || r.density.isEmpty())
+        return;
+    // Copies: the callback may do anything, this record's storage included.
+    const QString name = r.name;
+    const QString density = r.density;
+    transfer(name, density);
+}
+
+bool DensityPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == names->LineEdit() || watched == names->ListView())
+            status(QString::fromUtf8(" Añadir / Editar registro"));
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (watched == names->LineEdit()) {
+            // A key that lands on the whole highlighted name of a jump replaces it; any other
+            // key (an arrow, a click before it) means the found record is being edited.
+            const QLineEdit *edit = names->LineEdit();
+            replacingLookup = !lookupTyped.isEmpty() && edit->hasSelectedText() &&
+                              edit->selectedText() == edit->text();
+            if (!replacingLookup)
+                lookupTyped.clear();
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Incorporate();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            NewRecord();
+            return true;
+        }
+        // Delete in a list (not in its edit line) erases the selected record, as "-" does.
+        if (key == Qt::Key_Delete && qobject_cast<QListView *>(watched) && editRow != 0) {
+            Erase();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace taluv

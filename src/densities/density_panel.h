@@ -1,0 +1,106 @@
+#pragma once
+
+#include "densities/density_file.h"
+#include "densities/density_record.h"
+#include "platform/text_file.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+class QGroupBox;
+class QItemSelectionModel;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+namespace taluv {
+
+class DensityTableModel;
+class SimpleCombo;
+class Windows1252Validator;
+
+// A picture button of the density window: the picture alone, no frame.
+QToolButton *DensityPictureButton(QWidget *parent, const QString &name, const QString &picture);
+
+// One table of the density window (kind 0 the solids, 1 the fluids): its frame `PMat<k>` with
+// the edit lines and lists `LstMats<k>` and `LstD<k>` and the buttons, the records, the record
+// being edited and the file they are read from and written to.
+class DensityPanel : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What the panel says on the window's status line.
+    using StatusFn = std::function<void(const QString &text)>;
+    // Called with the chosen record's name and density, both non-empty.
+    using TransferFn = std::function<void(const QString &name, const QString &density)>;
+
+    // Builds the frame and its controls in `window`, which owns them.
+    DensityPanel(int kind, QWidget *window, StatusFn status, TransferFn transfer);
+
+    // Reads the table's file; a file that is there but could not be read whole locks the panel.
+    DensityLoad Load();
+    // Writes the records in the file's own encoding; true (and no longer modified) when written.
+    bool Save();
+
+    const QString &FileName() const { return file; }
+    QGroupBox *Frame() const { return frame; }
+    const QList<DensityRecord> &Records() const;
+    bool Modified() const;
+    // The file is there but could not be read whole: the table cannot be edited in this opening
+    // and its file is never written.
+    bool Locked() const { return locked; }
+    // 0 for a new record, r >= 1 while record r (from 1) is being edited.
+    int EditRow() const { return editRow; }
+
+    // The frame (no text) and each button, with what the status line says under the pointer.
+    const QList<std::pair<QWidget *, QString>> &HoverTexts() const { return hoverTexts; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildLists();
+    void BuildButtons();
+    void Lock();
+    void SelectRecord(int row);
+    void NameEdited(const QString &text);
+    void Incorporate();
+    void NewRecord();
+    void Erase();
+    void Sort();
+    void Transfer();
+
+    const int kind;
+    const QString file;
+    StatusFn status;
+    TransferFn transfer;
+
+    QGroupBox *frame = nullptr;
+    SimpleCombo *names = nullptr;
+    SimpleCombo *densities = nullptr;
+    QToolButton *btVes = nullptr;
+    QToolButton *btOrd = nullptr;
+    QPushButton *btBrr = nullptr;
+    QPushButton *btNou = nullptr;
+    QToolButton *btOk = nullptr;
+    DensityTableModel *model = nullptr;
+    QItemSelectionModel *selection = nullptr;
+    QList<std::pair<QWidget *, QString>> hoverTexts;
+    QList<Windows1252Validator *> validators; // of the two edit lines
+
+    int editRow = 0;
+    bool locked = false;
+    TextEncoding encoding = TextEncoding::Windows1252; // the file's, kept when it is written
+    // After a first-letter jump: the character typed, until the user types on or moves on.
+    QString lookupTyped;
+    bool replacingLookup = false;
+    // Set while the program itself moves the selection, so only the user's moves select.
+    bool updating = false;
+};
+
+} // namespace taluv
