@@ -102,6 +102,8 @@ private slots:
     void OnEnterIn(int field);
 
 private:
+    // The controls as the layout draws them (main_window_layout.cpp).
+    void BuildControls();
     void BuildMenus();
     void BuildSketch(QWidget *central);
     void BuildDataFrame(QWidget *central);
