@@ -34,6 +34,20 @@ const QColor kFieldBackground(0xFF, 0xFF, 0xE0);
 const QColor kLightCyan(0xC0, 0xFF, 0xFF);
 const QColor kNavy(0x00, 0x00, 0x80);
 
+// A frame of controls under its caption, placed in twips. The pointer over the frame's own
+// background empties the description line, so the window watches the frame.
+CaptionFrame *Frame(QWidget *parent, const char *name, const QString &caption,
+                    const QColor &background, const QColor &captionColor, const QRect &pixels,
+                    QObject *watcher)
+{
+    auto *frame = new CaptionFrame(caption, background, captionColor, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(pixels);
+    frame->setMouseTracking(true);
+    frame->installEventFilter(watcher);
+    return frame;
+}
+
 } // namespace
 
 void Form1::BuildControls()
@@ -141,17 +155,13 @@ void Form1::BuildSketch(QWidget *central)
     idIm = Field(central, "IdIm", 1560, 3360, 375, 285);
     idIm->setAccessibleName(QStringLiteral("% inmersión"));
 
-    auto *up =
-        Picture(central, "Up", QStringLiteral(":/app/up.svg"), TwipsRect(2280, 3390, 240, 240));
-    Describe(up, QStringLiteral("Ascender (= disminución Ds)"));
-    connect(up, &PictureButton::clicked, this, &Form1::OnUp);
-    auto *para = Button(central, "para", QStringLiteral("||"), TwipsRect(2640, 3390, 375, 240));
-    Describe(para, QStringLiteral("Detener movimiento"));
-    connect(para, &QPushButton::clicked, this, &Form1::OnPara);
-    auto *dwn =
-        Picture(central, "Dwn", QStringLiteral(":/app/down.svg"), TwipsRect(3000, 3390, 240, 240));
-    Describe(dwn, QStringLiteral("Descender (= aumento Ds)"));
-    connect(dwn, &PictureButton::clicked, this, &Form1::OnDwn);
+    Command(Picture(central, "Up", QStringLiteral(":/app/up.svg"), TwipsRect(2280, 3390, 240, 240)),
+            QStringLiteral("Ascender (= disminución Ds)"), &Form1::OnUp);
+    Command(Button(central, "para", QStringLiteral("||"), TwipsRect(2640, 3390, 375, 240)),
+            QStringLiteral("Detener movimiento"), &Form1::OnPara);
+    Command(
+        Picture(central, "Dwn", QStringLiteral(":/app/down.svg"), TwipsRect(3000, 3390, 240, 240)),
+        QStringLiteral("Descender (= aumento Ds)"), &Form1::OnDwn);
 }
 
 void Form1::BuildDataFrame(QWidget *central)
@@ -168,8 +178,7 @@ void Form1::BuildDataFrame(QWidget *central)
         int boxTop;
         const char *unit;
         QStringView unitText;
-        int unitLeft;
-        int unitTop;
+        int unitLeft, unitTop;
     };
     // clang-format off
     static constexpr DataLine kSolidLines[] = {
@@ -181,12 +190,8 @@ void Form1::BuildDataFrame(QWidget *central)
         {&Form1::idDl, "Label6", u"Df =  ", 2235, "IdDl", 2115, "Label5", u"g/cm³  ", 2280, 2115};
     // clang-format on
 
-    pDades = new CaptionFrame(QStringLiteral("Datos  "), QColor(0xE0, 0xE0, 0xE0),
-                              QColor(0x00, 0x00, 0xC0), central);
-    pDades->setObjectName(QStringLiteral("PDades"));
-    pDades->setGeometry(TwipsRect(3960, 840, 3255, 3015));
-    pDades->setMouseTracking(true);
-    pDades->installEventFilter(this);
+    pDades = Frame(central, "PDades", QStringLiteral("Datos  "), QColor(0xE0, 0xE0, 0xE0),
+                   QColor(0x00, 0x00, 0xC0), TwipsRect(3960, 840, 3255, 3015), this);
     QWidget *f = pDades;
     const auto addLine = [this, f](const DataLine &line) {
         Label(f, line.caption, line.captionText.toString(), 840, line.captionTop);
@@ -198,9 +203,8 @@ void Form1::BuildDataFrame(QWidget *central)
     Block(f, "Shape2", TwipsRect(300, 360, 255, 255), QColor(0xC0, 0x40, 0x00));
     Label(f, "Label16", QStringLiteral("s  "), 360, 360, Qt::white, true);
     idMat[0] = Label(f, "IdMat0", QString(), 840, 225, QColor(0x40, 0x00, 0x00));
-    auto *dau = Picture(f, "Dau", QStringLiteral(":/app/dau.svg"), TwipsRect(2880, 240, 210, 210));
-    Describe(dau, QStringLiteral("Generar datos del sólido"));
-    connect(dau, &PictureButton::clicked, this, &Form1::OnDau);
+    Command(Picture(f, "Dau", QStringLiteral(":/app/dau.svg"), TwipsRect(2880, 240, 210, 210)),
+            QStringLiteral("Generar datos del sólido"), &Form1::OnDau);
     for (const DataLine &line : kSolidLines)
         addLine(line);
     HorizontalLine(f, "Line6", 240, 3000, 1840, kNavy);
@@ -218,9 +222,8 @@ void Form1::BuildDataFrame(QWidget *central)
 
     auto *btRst = Button(f, "BtRst", QStringLiteral("reset"), TwipsRect(240, 2760, 560, 240));
     connect(btRst, &QPushButton::clicked, this, &Form1::OnBtRst);
-    auto *okDades = Button(f, "OkDades", QStringLiteral("ok"), TwipsRect(2520, 2520, 560, 285));
-    Describe(okDades, QStringLiteral("Aceptar datos y calcular"));
-    connect(okDades, &QPushButton::clicked, this, &Form1::AcceptData);
+    Command(Button(f, "OkDades", QStringLiteral("ok"), TwipsRect(2520, 2520, 560, 285)),
+            QStringLiteral("Aceptar datos y calcular"), &Form1::AcceptData);
 
     Describe(idM, QStringLiteral("Masa (g) del sólido"));
     Describe(idDs, QStringLiteral("Densidad (g/cm³) del sólido"));
@@ -252,15 +255,12 @@ void Form1::BuildResultsFrame(QWidget *central)
         QLabel *Form1::*label;
         const char *labelName;
         QStringView text;
-        int left;
-        int top;
+        int left, top;
         QRgb colour;
         bool bold;
         QLineEdit *Form1::*box;
         const char *boxName;
-        int boxLeft;
-        int boxTop;
-        int boxWidth;
+        int boxLeft, boxTop, boxWidth;
     };
     // clang-format off
     static constexpr PartialResult kPartial[] = {
@@ -275,12 +275,8 @@ void Form1::BuildResultsFrame(QWidget *central)
     };
     // clang-format on
 
-    frame1 = new CaptionFrame(QStringLiteral(" Resultados   "), QColor(0xEE, 0xD7, 0x65),
-                              QColor(0x80, 0x00, 0x00), central);
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    frame1->setGeometry(TwipsRect(360, 4080, 6855, 1935));
-    frame1->setMouseTracking(true);
-    frame1->installEventFilter(this);
+    frame1 = Frame(central, "Frame1", QStringLiteral(" Resultados   "), QColor(0xEE, 0xD7, 0x65),
+                   QColor(0x80, 0x00, 0x00), TwipsRect(360, 4080, 6855, 1935), this);
     QWidget *f = frame1;
 
     Label(f, "Label13", QStringLiteral("W = peso del sólido = M·g ,   E = Empuje = Vs.Df.g  "),
@@ -359,14 +355,18 @@ void Form1::BuildFoot(QWidget *central)
     FillBackground(etDscr, QColor(0xDC, 0xDC, 0xFF));
     etDscr->setAccessibleDescription(QStringLiteral("Descripción"));
 
-    auto *btDens =
-        Button(central, "BtDens", QStringLiteral("Densidades"), TwipsRect(5160, 6150, 975, 270));
-    Describe(btDens, QStringLiteral("Mostrar tablas de densidades"));
-    connect(btDens, &QPushButton::clicked, this, &Form1::OnOpDens);
-    auto *btTeo =
-        Button(central, "BtTeo", QStringLiteral("Fórmulas   "), TwipsRect(6240, 6150, 1095, 270));
-    Describe(btTeo, QStringLiteral("Breve teoría y fórmulas"));
-    connect(btTeo, &QPushButton::clicked, this, &Form1::OnOpTeo);
+    Command(
+        Button(central, "BtDens", QStringLiteral("Densidades"), TwipsRect(5160, 6150, 975, 270)),
+        QStringLiteral("Mostrar tablas de densidades"), &Form1::OnOpDens);
+    Command(
+        Button(central, "BtTeo", QStringLiteral("Fórmulas   "), TwipsRect(6240, 6150, 1095, 270)),
+        QStringLiteral("Breve teoría y fórmulas"), &Form1::OnOpTeo);
+}
+
+void Form1::Command(QAbstractButton *button, const QString &description, void (Form1::*slot)())
+{
+    Describe(button, description);
+    connect(button, &QAbstractButton::clicked, this, slot);
 }
 
 void Form1::Describe(QWidget *control, const QString &text)
