@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 
+class QAbstractButton;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -102,12 +103,16 @@ private slots:
     void OnEnterIn(int field);
 
 private:
+    // The controls as the layout draws them (main_window_layout.cpp).
+    void BuildControls();
     void BuildMenus();
     void BuildSketch(QWidget *central);
     void BuildDataFrame(QWidget *central);
     void BuildResultsFrame(QWidget *central);
     void BuildFoot(QWidget *central);
     void Describe(QWidget *control, const QString &text);
+    // A button of the layout: its description, and the command its click runs.
+    void Command(QAbstractButton *button, const QString &description, void (Form1::*slot)());
     void ApplyResults(const ResultsView &view);
     void PlaceSolid();
     void ApplyStep(const TickOutcome &outcome);

@@ -1,0 +1,383 @@
+// The main window as its layout draws it: the window itself, the menus, and every control with
+// its place and size in twips, colours, texts, descriptions and accessible names, and the tab
+// chain. The controls are made in the order the layout lists them, which is also the order they
+// are stacked in and the order screen readers walk them.
+#include "app/main_window.h"
+
+#include "app/caption_frame.h"
+#include "app/layout_controls.h"
+#include "app/picture_button.h"
+#include "app/picture_view.h"
+#include "app/sketch_widget.h"
+#include "app/vector_picture.h"
+#include "immersion/data_entry.h"
+#include "windows/accessibility.h"
+#include "windows/geometry.h"
+#include "windows/look.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace taluv {
+
+using namespace layout;
+
+namespace {
+
+const QColor kWindowBackground(0xAE, 0xE1, 0xC8);
+const QColor kFieldBackground(0xFF, 0xFF, 0xE0);
+const QColor kLightCyan(0xC0, 0xFF, 0xFF);
+const QColor kNavy(0x00, 0x00, 0x80);
+
+// A frame of controls under its caption, placed in twips. The pointer over the frame's own
+// background empties the description line, so the window watches the frame.
+CaptionFrame *Frame(QWidget *parent, const char *name, const QString &caption,
+                    const QColor &background, const QColor &captionColor, const QRect &pixels,
+                    QObject *watcher)
+{
+    auto *frame = new CaptionFrame(caption, background, captionColor, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(pixels);
+    frame->setMouseTracking(true);
+    frame->installEventFilter(watcher);
+    return frame;
+}
+
+} // namespace
+
+void Form1::BuildControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    UseProgramAccessibility();
+    setWindowTitle(QStringLiteral("TALUV: Inmersión de un sólido en un fluido  "));
+    setWindowIcon(IconForSvg(QStringLiteral(":/app/taluv.svg")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    // The program's own texts share one face: menus and message boxes, and the empty layout each
+    // text box makes when it is created, which is set in the application's font.
+    QApplication::setFont(WindowFont(kFontPixels));
+    setFont(WindowFont(kFontPixels));
+
+    backgroundArea = new QWidget(this);
+    backgroundArea->setObjectName(QStringLiteral("Form1Client"));
+    FillBackground(backgroundArea, kWindowBackground);
+    backgroundArea->setMouseTracking(true);
+    backgroundArea->installEventFilter(this);
+    setCentralWidget(backgroundArea);
+
+    BuildMenus();
+    auto *heading = Label(backgroundArea, "Label17",
+                          QStringLiteral("Inmersión de un sólido de densidad Ds en un fluido de "
+                                         "densidad Df. El grado (%) de inmersión sólo requiere "
+                                         "estos datos. Para los valores de empuje y volumen "
+                                         "sumergido se necesitan además la masa M o el volumen V "
+                                         "del sólido. "),
+                          480, 200, QColor(0x80, 0x00, 0x00));
+    heading->setWordWrap(true);
+    heading->setGeometry(TwipsRect(480, 200, 6615, 615));
+    BuildSketch(backgroundArea);
+    BuildDataFrame(backgroundArea);
+    BuildResultsFrame(backgroundArea);
+    BuildFoot(backgroundArea);
+
+    // The tab chain follows the reading order: the data, then "reset" and the die, the sketch and
+    // its buttons, the results, the foot. The keyboard starts in the mass.
+    QWidget *previous = nullptr;
+    for (const char *name : {"IdM",     "IdDs", "IdV",  "IdDl", "OkDades", "BtRst",  "Dau",
+                             "Esquema", "Up",   "para", "Dwn",  "IdIm",    "IdW",    "IdEx",
+                             "IdWa",    "IdVs", "Idpc", "Idg",  "Surt",    "BtDens", "BtTeo"}) {
+        QWidget *next = backgroundArea->findChild<QWidget *>(QLatin1String(name));
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+    idM->setFocus();
+}
+
+void Form1::BuildMenus()
+{
+    const auto menu = [this](const QString &caption, const char *name, const char *actionName) {
+        QMenu *added = menuBar()->addMenu(caption);
+        added->setObjectName(QLatin1String(name));
+        added->menuAction()->setObjectName(QLatin1String(actionName));
+        return added;
+    };
+    const auto item = [this](QMenu *into, const QString &caption, const char *name,
+                             void (Form1::*slot)()) {
+        QAction *added = into->addAction(caption, this, slot);
+        added->setObjectName(QLatin1String(name));
+        return added;
+    };
+
+    // Every caption carries an access key on its first letter; start-up sets the File menu's.
+    QMenu *file = menu(QStringLiteral("&Archivo  "), "FileMenu", "OpFtx");
+    opGrd = item(file, QStringLiteral("&Guardar Problema  "), "OpGrd", &Form1::OnOpGrd);
+    opGrd->setEnabled(false);
+    item(file, QStringLiteral("&Abrir...  "), "OpObr", &Form1::OnOpObr);
+    item(file, QStringLiteral("&Hoja de ejercicios..."), "OpHoja", &Form1::OnOpHoja);
+    file->addSeparator()->setObjectName(QStringLiteral("sp"));
+    item(file, QStringLiteral("&Salir  "), "OpSurt", &Form1::OnOpSurt);
+
+    toolsMenu = menu(QStringLiteral("&Utilidades "), "ToolsMenu", "Tools");
+    item(toolsMenu, QStringLiteral("&Edición utilidades  "), "OpEdTools", &Form1::OnOpEdTools);
+    toolsMenu->addSeparator()->setObjectName(QStringLiteral("sept"));
+    for (int k = 1; k <= MaxTools; ++k) {
+        QAction *tool = toolsMenu->addAction(QStringLiteral("ITool%1").arg(k));
+        tool->setObjectName(QStringLiteral("ITool%1").arg(k));
+        tool->setVisible(false);
+        connect(tool, &QAction::triggered, this, [this, k] { OnITool(k); });
+        toolItems[static_cast<size_t>(k - 1)] = tool;
+    }
+
+    QMenu *info = menu(QStringLiteral("&Info  "), "InfoMenu", "opInf");
+    item(info, QStringLiteral("&Info  "), "OpHlp", &Form1::OnOpHlp);
+    item(info, QStringLiteral("&Densidades  "), "OpDens", &Form1::OnOpDens);
+    item(info, QStringLiteral("&Teoría y fórmulas  "), "OpTeo", &Form1::OnOpTeo);
+    item(info, QStringLiteral("&Sobre ..."), "OpSobre", &Form1::OnOpSobre);
+}
+
+void Form1::BuildSketch(QWidget *central)
+{
+    Block(central, "Shape4", TwipsRect(360, 960, 3255, 2775), QColor(0x80, 0x80, 0xFF));
+    esquema = new SketchWidget(central);
+    connect(esquema, &SketchWidget::dragRequested, this, &Form1::StepTo);
+    connect(esquema, &SketchWidget::moveRequested, this,
+            [this](SketchMove move) { StepTo(motion.TargetOf(move)); });
+    connect(esquema, &SketchWidget::stopRequested, this, &Form1::OnPara);
+
+    Label(central, "Label14", QStringLiteral("% inmersión"), 480, 3375, QColor(0x80, 0xFF, 0xFF));
+    idIm = Field(central, "IdIm", 1560, 3360, 375, 285);
+    idIm->setAccessibleName(QStringLiteral("% inmersión"));
+
+    Command(Picture(central, "Up", QStringLiteral(":/app/up.svg"), TwipsRect(2280, 3390, 240, 240)),
+            QStringLiteral("Ascender (= disminución Ds)"), &Form1::OnUp);
+    Command(Button(central, "para", QStringLiteral("||"), TwipsRect(2640, 3390, 375, 240)),
+            QStringLiteral("Detener movimiento"), &Form1::OnPara);
+    Command(
+        Picture(central, "Dwn", QStringLiteral(":/app/down.svg"), TwipsRect(3000, 3390, 240, 240)),
+        QStringLiteral("Descender (= aumento Ds)"), &Form1::OnDwn);
+}
+
+void Form1::BuildDataFrame(QWidget *central)
+{
+    // A line of the data: its caption (at 840), its text box (at 1320, 855 x 360, on yellow) and
+    // its unit; places in twips.
+    struct DataLine
+    {
+        QLineEdit *Form1::*box;
+        const char *caption;
+        QStringView captionText;
+        int captionTop;
+        const char *boxName;
+        int boxTop;
+        const char *unit;
+        QStringView unitText;
+        int unitLeft, unitTop;
+    };
+    // clang-format off
+    static constexpr DataLine kSolidLines[] = {
+        {&Form1::idM,  "Label1", u"M =  ",  615,  "IdM",  510,  "Label2", u"g  ",     2220, 600},
+        {&Form1::idDs, "Label4", u"Ds =  ", 1005, "IdDs", 945,  "Label3", u"g/cm³  ", 2220, 1005},
+        {&Form1::idV,  "Label7", u"V =  ",  1485, "IdV",  1380, "Label8", u"cm³  ",   2220, 1485},
+    };
+    static constexpr DataLine kFluidLine =
+        {&Form1::idDl, "Label6", u"Df =  ", 2235, "IdDl", 2115, "Label5", u"g/cm³  ", 2280, 2115};
+    // clang-format on
+
+    pDades = Frame(central, "PDades", QStringLiteral("Datos  "), QColor(0xE0, 0xE0, 0xE0),
+                   QColor(0x00, 0x00, 0xC0), TwipsRect(3960, 840, 3255, 3015), this);
+    QWidget *f = pDades;
+    const auto addLine = [this, f](const DataLine &line) {
+        Label(f, line.caption, line.captionText.toString(), 840, line.captionTop);
+        this->*line.box = Field(f, line.boxName, 1320, line.boxTop, 855, 360, kFieldBackground);
+        Label(f, line.unit, line.unitText.toString(), line.unitLeft, line.unitTop);
+    };
+
+    // The solid: its badge "s", its material, the die and its three data.
+    Block(f, "Shape2", TwipsRect(300, 360, 255, 255), QColor(0xC0, 0x40, 0x00));
+    Label(f, "Label16", QStringLiteral("s  "), 360, 360, Qt::white, true);
+    idMat[0] = Label(f, "IdMat0", QString(), 840, 225, QColor(0x40, 0x00, 0x00));
+    Command(Picture(f, "Dau", QStringLiteral(":/app/dau.svg"), TwipsRect(2880, 240, 210, 210)),
+            QStringLiteral("Generar datos del sólido"), &Form1::OnDau);
+    for (const DataLine &line : kSolidLines)
+        addLine(line);
+    HorizontalLine(f, "Line6", 240, 3000, 1840, kNavy);
+
+    // The fluid: its badge "f", its density and its material.
+    Block(f, "Shape3", TwipsRect(240, 2280, 495, 255), kLightCyan);
+    VerticalLine(f, "Line2", 240, 2160, 2535, Qt::black);
+    VerticalLine(f, "Line3", 735, 2160, 2535, Qt::black);
+    HorizontalLine(f, "Line4", 240, 735, 2535, Qt::black);
+    HorizontalLine(f, "Line5", 180, 240, 2160, Qt::black);
+    Label(f, "Label15", QStringLiteral("f"), 420, 2265, QColor(0x00, 0x00, 0xC0), true);
+    addLine(kFluidLine);
+    idDl->setText(QStringLiteral("1.00  "));
+    idMat[1] = Label(f, "IdMat1", QString(), 1000, 2600, QColor(0x00, 0x00, 0xC0));
+
+    auto *btRst = Button(f, "BtRst", QStringLiteral("reset"), TwipsRect(240, 2760, 560, 240));
+    connect(btRst, &QPushButton::clicked, this, &Form1::OnBtRst);
+    Command(Button(f, "OkDades", QStringLiteral("ok"), TwipsRect(2520, 2520, 560, 285)),
+            QStringLiteral("Aceptar datos y calcular"), &Form1::AcceptData);
+
+    Describe(idM, QStringLiteral("Masa (g) del sólido"));
+    Describe(idDs, QStringLiteral("Densidad (g/cm³) del sólido"));
+    Describe(idV, QStringLiteral("Volumen (cm³) de sólido"));
+    Describe(idDl, QStringLiteral("Densidad (g/cm³) del fluido"));
+    idMat[0]->setAccessibleDescription(QStringLiteral("Material del sólido"));
+    idMat[1]->setAccessibleDescription(QStringLiteral("Material del fluido"));
+
+    // A material name stays only as long as the density that came with it.
+    connect(idDs, &QLineEdit::textChanged, this, [this] {
+        idMat[0]->clear();
+        idMat[0]->adjustSize();
+    });
+    connect(idDl, &QLineEdit::textChanged, this, [this] {
+        idMat[1]->clear();
+        idMat[1]->adjustSize();
+    });
+    connect(idM, &QLineEdit::returnPressed, this, [this] { OnEnterIn(int(SolidField::Mass)); });
+    connect(idDs, &QLineEdit::returnPressed, this, [this] { OnEnterIn(int(SolidField::Density)); });
+    connect(idV, &QLineEdit::returnPressed, this, [this] { OnEnterIn(int(SolidField::Volume)); });
+}
+
+void Form1::BuildResultsFrame(QWidget *central)
+{
+    // A result shown only for some studies: its label, then its text box (360 high) lying over
+    // the label; places in twips.
+    struct PartialResult
+    {
+        QLabel *Form1::*label;
+        const char *labelName;
+        QStringView text;
+        int left, top;
+        QRgb colour;
+        bool bold;
+        QLineEdit *Form1::*box;
+        const char *boxName;
+        int boxLeft, boxTop, boxWidth;
+    };
+    // clang-format off
+    static constexpr PartialResult kPartial[] = {
+        {&Form1::etVs, "EtVs", u"Vs =                      =           %  ", 1680, 1470, 0x000080, true,
+         &Form1::idVs, "IdVs", 2220, 1410, 705},
+        {&Form1::etcm3, "Etcm3", u"cm³  ", 3000, 1440, 0x000000, false,
+         &Form1::idpc, "Idpc", 3720, 1410, 495},
+        {&Form1::etWa, "EtWa", u"Peso aparente:  Wa = W - E =               N  ", 1200, 1155, 0x800000, true,
+         &Form1::idWa, "IdWa", 4320, 1080, 735},
+        {&Form1::etg, "Etg", u"gravedad aparente:  g' =            m/s²  ", 1440, 1545, 0xC000C0, true,
+         &Form1::idg, "Idg", 4080, 1485, 560},
+    };
+    // clang-format on
+
+    frame1 = Frame(central, "Frame1", QStringLiteral(" Resultados   "), QColor(0xEE, 0xD7, 0x65),
+                   QColor(0x80, 0x00, 0x00), TwipsRect(360, 4080, 6855, 1935), this);
+    QWidget *f = frame1;
+
+    Label(f, "Label13", QStringLiteral("W = peso del sólido = M·g ,   E = Empuje = Vs.Df.g  "),
+          1320, 240, QColor(0x00, 0x00, 0xC0));
+    Label(f, "Label9", QStringLiteral("W =  "), 360, 720);
+    idW = Field(f, "IdW", 840, 645, 735, 360);
+    Label(f, "Label10", QStringLiteral("N"), 1605, 720);
+
+    etC = Label(f, "EtC", QStringLiteral("  ?  "), 1840, 630, QColor(0x00, 0x80, 0x00), true);
+    etC->setFont(WindowFont(16, true));
+    etC->setGeometry(TwipsRect(1840, 630, 495, 340));
+    etC->setAlignment(Qt::AlignCenter);
+    FillBackground(etC, QColor(0xB4, 0xB4, 0xF0));
+
+    auto *label12 = Label(f, "Label12", QStringLiteral("E     =  "), 2400, 720);
+    auto *label33 = Label(f, "Label33", QStringLiteral("max  "), 2535, 765);
+    label33->setFont(WindowFont(8));
+    label33->adjustSize();
+    label33->resize(QFontMetrics(label33->font()).horizontalAdvance(QStringLiteral("max")),
+                    label33->height());
+    FitFramingLabel(label12, label33);
+    idEx = Field(f, "IdEx", 3040, 645, 735, 360);
+    Label(f, "Label11", QStringLiteral("N"), 3820, 720);
+    Label(f, "Label34", QStringLiteral("=>  "), 4200, 720);
+
+    etKe = Label(f, "EtKe", QStringLiteral("  INMERSIÓN ···  "), 4440, 720,
+                 QColor(0x80, 0x80, 0x80), true);
+    etKe->setGeometry(TwipsRect(4440, 720, 2220, 240));
+    etKe->setAlignment(Qt::AlignCenter);
+    FillBackground(etKe, QColor(0xE0, 0xE0, 0xE0));
+    etKe->setAccessibleDescription(QStringLiteral("Inmersión"));
+    etEW = Label(f, "EtEW", QStringLiteral("L ? W "), 5400, 360, kNavy, true);
+    etEW->setAccessibleDescription(QStringLiteral("Relación de fuerzas"));
+
+    // A picture to look at: nothing to click, and the pointer over it keeps the description line.
+    imVs = new PictureView(QStringLiteral(":/app/imvs.svg"), f);
+    imVs->setObjectName(QStringLiteral("ImVs"));
+    imVs->setGeometry(TwipsRect(600, 1240, 690, 600));
+    imVs->setAccessibleName(QStringLiteral("Volumen sumergido"));
+    for (const PartialResult &result : kPartial) {
+        this->*result.label = Label(f, result.labelName, result.text.toString(), result.left,
+                                    result.top, QColor::fromRgb(result.colour), result.bold);
+        this->*result.box =
+            Field(f, result.boxName, result.boxLeft, result.boxTop, result.boxWidth, 360);
+    }
+    FitFramingLabel(etVs, idpc);
+    FitFramingLabel(etWa, idWa);
+    FitFramingLabel(etg, idg);
+    for (const PartialResult &result : kPartial)
+        (this->*result.box)->raise(); // over the labels that frame them
+    imVs->hide();
+    for (const PartialResult &result : kPartial) {
+        (this->*result.label)->hide();
+        (this->*result.box)->hide();
+    }
+
+    Describe(idW, QStringLiteral("Peso (N) del sólido"));
+    Describe(idEx, QStringLiteral("Empuje máximo sobre el sólido (= V·Df·g)"));
+    Describe(etC, QStringLiteral("Comparación de fuerzas"));
+    Describe(idVs, QStringLiteral("Volumen sumergido del sólido"));
+    Describe(idpc, QStringLiteral("Grado de inmersión (%)"));
+    idWa->setAccessibleName(QStringLiteral("Peso aparente (N)"));
+    idg->setAccessibleName(QStringLiteral("Gravedad aparente (m/s²)"));
+}
+
+void Form1::BuildFoot(QWidget *central)
+{
+    auto *surt =
+        Picture(central, "Surt", QStringLiteral(":/app/surt.svg"), TwipsRect(60, 5955, 480, 480));
+    Describe(surt, QStringLiteral("Salir"));
+    connect(surt, &PictureButton::clicked, this, &QWidget::close);
+
+    etDscr = new QLabel(central);
+    etDscr->setObjectName(QStringLiteral("EtDscr"));
+    etDscr->setGeometry(TwipsRect(720, 6160, 4335, 260));
+    FillBackground(etDscr, QColor(0xDC, 0xDC, 0xFF));
+    etDscr->setAccessibleDescription(QStringLiteral("Descripción"));
+
+    Command(
+        Button(central, "BtDens", QStringLiteral("Densidades"), TwipsRect(5160, 6150, 975, 270)),
+        QStringLiteral("Mostrar tablas de densidades"), &Form1::OnOpDens);
+    Command(
+        Button(central, "BtTeo", QStringLiteral("Fórmulas   "), TwipsRect(6240, 6150, 1095, 270)),
+        QStringLiteral("Breve teoría y fórmulas"), &Form1::OnOpTeo);
+}
+
+void Form1::Command(QAbstractButton *button, const QString &description, void (Form1::*slot)())
+{
+    Describe(button, description);
+    connect(button, &QAbstractButton::clicked, this, slot);
+}
+
+void Form1::Describe(QWidget *control, const QString &text)
+{
+    descriptions.insert(control, text);
+    control->installEventFilter(this);
+    // A label is named by the value it shows; what it is goes into its description.
+    if (qobject_cast<QLabel *>(control))
+        control->setAccessibleDescription(text);
+    else
+        control->setAccessibleName(text);
+}
+
+} // namespace taluv
