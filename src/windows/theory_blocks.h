@@ -59,6 +59,8 @@ struct TheoryLayout
     std::vector<QLineF> fractionBars;
 };
 
+// The sheet as this machine lays it out: every text placed in its font and colour, every block
+// said.
 TheoryLayout LayOutTheory();
 
 } // namespace taluv
