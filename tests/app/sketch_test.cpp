@@ -350,12 +350,7 @@ void SketchTest::forceArrows_data()
 
 void SketchTest::forceArrows()
 {
-    QFETCH(QString, m);
-    QFETCH(QString, ds);
-    QFETCH(double, eLength);
-    QFETCH(double, wLength);
-    QFETCH(QString, eLabel);
-    QFETCH(QString, wLabel);
+    const auto [m, ds, eLength, wLength, eLabel, wLabel] = FetchForceArrowCase();
     Window w;
     w.Accept(m, ds);
     auto *arrowE = Find<ForceArrow>(w.form.get(), "ArrowE");

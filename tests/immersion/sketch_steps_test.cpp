@@ -217,12 +217,7 @@ void SketchStepsTest::forceArrowsAtAcceptance_data()
 
 void SketchStepsTest::forceArrowsAtAcceptance()
 {
-    QFETCH(QString, m);
-    QFETCH(QString, ds);
-    QFETCH(double, eLength);
-    QFETCH(double, wLength);
-    QFETCH(QString, eLabel);
-    QFETCH(QString, wLabel);
+    const auto [m, ds, eLength, wLength, eLabel, wLabel] = FetchForceArrowCase();
 
     Run run;
     run.m = m;

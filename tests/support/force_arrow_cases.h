@@ -7,6 +7,16 @@
 // window shows: the mass and the density typed, the lengths of E and W in twips and their labels.
 namespace taluv::testing {
 
+struct ForceArrowCase
+{
+    QString m;
+    QString ds;
+    double eLength;
+    double wLength;
+    QString eLabel;
+    QString wLabel;
+};
+
 inline void ForceArrowCases()
 {
     QTest::addColumn<QString>("m");
@@ -32,6 +42,18 @@ inline void ForceArrowCases()
     QTest::newRow("hovering: E = W") << "500"
                                      << "1" << 600.0 << 600.0 << "E = 4.91 N"
                                      << "W = 4.91 N";
+}
+
+// The case of the row under test.
+inline ForceArrowCase FetchForceArrowCase()
+{
+    QFETCH(QString, m);
+    QFETCH(QString, ds);
+    QFETCH(double, eLength);
+    QFETCH(double, wLength);
+    QFETCH(QString, eLabel);
+    QFETCH(QString, wLabel);
+    return {m, ds, eLength, wLength, eLabel, wLabel};
 }
 
 } // namespace taluv::testing
