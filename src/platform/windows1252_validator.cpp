@@ -1,6 +1,6 @@
 #include "platform/windows1252_validator.h"
 
-#include "platform/text_file.h"
+#include "platform/text_encoding.h"
 
 namespace taluv {
 

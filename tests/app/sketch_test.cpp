@@ -6,6 +6,7 @@
 #include "state/program_state.h"
 #include "fake_desktop.h"
 #include "find_child.h"
+#include "force_arrow_cases.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -344,29 +345,12 @@ void SketchTest::accessibleNameAndDescription()
 
 void SketchTest::forceArrows_data()
 {
-    QTest::addColumn<QString>("m");
-    QTest::addColumn<QString>("ds");
-    QTest::addColumn<double>("eLength");
-    QTest::addColumn<double>("wLength");
-    QTest::addColumn<QString>("eLabel");
-    QTest::addColumn<QString>("wLabel");
-
-    QTest::newRow("600 g, 0.5: E = W") << "600"
-                                       << "0.5" << 600.0 << 600.0 << "E = 5.89 N"
-                                       << "W = 5.89 N";
-    QTest::newRow("270 g, 2.7: E < W") << "270"
-                                       << "2.7" << 600 * 0.981 / 2.6487 << 600.0 << "E = 0.98 N"
-                                       << "W = 2.65 N";
+    ForceArrowCases();
 }
 
 void SketchTest::forceArrows()
 {
-    QFETCH(QString, m);
-    QFETCH(QString, ds);
-    QFETCH(double, eLength);
-    QFETCH(double, wLength);
-    QFETCH(QString, eLabel);
-    QFETCH(QString, wLabel);
+    const auto [m, ds, eLength, wLength, eLabel, wLabel] = FetchForceArrowCase();
     Window w;
     w.Accept(m, ds);
     auto *arrowE = Find<ForceArrow>(w.form.get(), "ArrowE");

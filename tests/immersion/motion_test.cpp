@@ -1,50 +1,12 @@
 #include "immersion/motion.h"
 #include "immersion/study.h"
+#include "motion_run.h"
 
 #include <QTest>
 
 using namespace taluv;
 
-namespace {
-
-constexpr int kTickLimit = 1000; // far beyond any motion inside the sketch
-
-struct Run
-{
-    Study study;
-    Motion motion;
-    QString df = QStringLiteral("1.00");
-    QString m;
-    TickOutcome last;
-
-    Run() { study.tables.Fill(); }
-
-    void Accept(const QString &ds)
-    {
-        const AcceptResult result = study.AcceptData(ds, df, m);
-        QCOMPARE(result.status, Acceptance::Accepted);
-        motion.StartMotion(study);
-    }
-
-    // Ticks until the timer stops; returns how many ticks ran.
-    int TicksUntilStill()
-    {
-        int ticks = 0;
-        while (motion.running && ticks < kTickLimit) {
-            last = motion.MotionTick(study, df, m);
-            ++ticks;
-        }
-        return ticks;
-    }
-
-    void PlaceAt(double top)
-    {
-        motion.forceIconTop += top - motion.top;
-        motion.top = top;
-    }
-};
-
-} // namespace
+using namespace taluv::testing;
 
 class MotionTest : public QObject
 {
@@ -96,7 +58,7 @@ void MotionTest::automaticMotion()
     QFETCH(int, ticks);
     QFETCH(double, endTop);
 
-    Run run;
+    MotionRun run;
     run.df = df;
     run.PlaceAt(startTop);
     run.Accept(ds);
@@ -108,7 +70,7 @@ void MotionTest::automaticMotion()
 
 void MotionTest::pushedDownUntilUnderTheSurface()
 {
-    Run run;
+    MotionRun run;
     run.m = "600";
     run.Accept("0.8");
     run.TicksUntilStill();
@@ -131,7 +93,7 @@ void MotionTest::pushedDownUntilUnderTheSurface()
 
 void MotionTest::pulledUpOutOfTheFluid()
 {
-    Run run;
+    MotionRun run;
     run.m = "600";
     run.Accept("0.8");
     run.TicksUntilStill();
@@ -150,7 +112,7 @@ void MotionTest::pulledUpOutOfTheFluid()
 
 void MotionTest::manualStepWithoutMassClearsTheInfiniteVolume()
 {
-    Run run;
+    MotionRun run;
     run.m = "600";
     run.Accept("0.8");
     run.TicksUntilStill();
@@ -179,7 +141,7 @@ void MotionTest::manualStepWithoutUsableFluidDensity_data()
 void MotionTest::manualStepWithoutUsableFluidDensity()
 {
     QFETCH(QString, df);
-    Run run;
+    MotionRun run;
     run.m = "600";
     run.Accept("0.8");
     run.TicksUntilStill();
@@ -197,7 +159,7 @@ void MotionTest::manualStepWithoutUsableFluidDensity()
 
 void MotionTest::paraStopsAndDwnContinues()
 {
-    Run run;
+    MotionRun run;
     run.Accept("2.7");
     for (int i = 0; i < 5; ++i)
         run.motion.MotionTick(run.study, run.df, run.m);
@@ -213,7 +175,7 @@ void MotionTest::paraStopsAndDwnContinues()
 
 void MotionTest::dwnBelowTheBottomMovesOneStepEachTime()
 {
-    Run run;
+    MotionRun run;
     run.Accept("2.7");
     run.TicksUntilStill();
     QCOMPARE(run.motion.top, 1320.0);
@@ -226,7 +188,7 @@ void MotionTest::dwnBelowTheBottomMovesOneStepEachTime()
 
 void MotionTest::upAboveTheSurfaceMovesOneStepEachTime()
 {
-    Run run;
+    MotionRun run;
     run.PlaceAt(220);
     for (const double expected : {210.0, 200.0}) {
         run.motion.Up(run.study);
@@ -238,7 +200,7 @@ void MotionTest::upAboveTheSurfaceMovesOneStepEachTime()
 
 void MotionTest::okDuringManualMotionContinuesAsAutomatic()
 {
-    Run run;
+    MotionRun run;
     run.motion.Down(run.study);
     run.motion.MotionTick(run.study, run.df, run.m);
     // "ok" with Ds written by the motion is refused, yet turns the manual mode off.

@@ -1,47 +1,28 @@
 // The steps of the drag and the keys, the force arrows and the spoken state of the sketch.
+#include "force_arrow_cases.h"
 #include "immersion/force_arrows.h"
 #include "immersion/motion.h"
 #include "immersion/sketch_description.h"
 #include "immersion/study.h"
+#include "motion_run.h"
 
 #include <QTest>
 
 using namespace taluv;
+using namespace taluv::testing;
 
 Q_DECLARE_METATYPE(taluv::SketchMove)
 
 namespace {
 
-constexpr int kTickLimit = 1000;
-
-struct Run
+// Accepted and left at rest: the automatic motion runs to its end.
+struct Run : MotionRun
 {
-    Study study;
-    Motion motion;
-    QString df = QStringLiteral("1.00");
-    QString m;
-    TickOutcome last;
-
-    Run() { study.tables.Fill(); }
-
     void Accept(const QString &ds)
     {
-        QCOMPARE(study.AcceptData(ds, df, m).status, Acceptance::Accepted);
-        motion.StartMotion(study);
+        MotionRun::Accept(ds);
         for (int ticks = 0; motion.running && ticks < kTickLimit; ++ticks)
             motion.MotionTick(study, df, m);
-    }
-
-    // Dwn or Up and one tick at a time, as often as it takes to reach `target`.
-    void TickTo(double target)
-    {
-        for (int ticks = 0; motion.top != target && ticks < kTickLimit; ++ticks) {
-            if (target > motion.top)
-                motion.Down(study);
-            else
-                motion.Up(study);
-            last = motion.MotionTick(study, df, m);
-        }
     }
 };
 
@@ -231,39 +212,12 @@ void SketchStepsTest::stepWithoutUsableFluidDensityOnlyMoves()
 
 void SketchStepsTest::forceArrowsAtAcceptance_data()
 {
-    QTest::addColumn<QString>("m");
-    QTest::addColumn<QString>("ds");
-    QTest::addColumn<double>("eLength");
-    QTest::addColumn<double>("wLength");
-    QTest::addColumn<QString>("eLabel");
-    QTest::addColumn<QString>("wLabel");
-
-    // A floating solid carries its weight: E = W.
-    QTest::newRow("600 g, 0.5: E = W") << "600"
-                                       << "0.5" << 600.0 << 600.0 << "E = 5.89 N"
-                                       << "W = 5.89 N";
-    QTest::newRow("800 g, 0.8: E = W") << "800"
-                                       << "0.8" << 600.0 << 600.0 << "E = 7.85 N"
-                                       << "W = 7.85 N";
-    QTest::newRow("270 g, 2.7: E < W") << "270"
-                                       << "2.7" << 600.0 / 2.7 << 600.0 << "E = 0.98 N"
-                                       << "W = 2.65 N";
-    QTest::newRow("790 g, 7.9: E < W") << "790"
-                                       << "7.9" << 600.0 / 7.9 << 600.0 << "E = 0.98 N"
-                                       << "W = 7.75 N";
-    QTest::newRow("hovering: E = W") << "500"
-                                     << "1" << 600.0 << 600.0 << "E = 4.91 N"
-                                     << "W = 4.91 N";
+    ForceArrowCases();
 }
 
 void SketchStepsTest::forceArrowsAtAcceptance()
 {
-    QFETCH(QString, m);
-    QFETCH(QString, ds);
-    QFETCH(double, eLength);
-    QFETCH(double, wLength);
-    QFETCH(QString, eLabel);
-    QFETCH(QString, wLabel);
+    const auto [m, ds, eLength, wLength, eLabel, wLabel] = FetchForceArrowCase();
 
     Run run;
     run.m = m;

@@ -1,3 +1,4 @@
+#include "desktop_state_fixture.h"
 #include "fake_desktop.h"
 #include "test_files.h"
 #include "tools/run_tool.h"
@@ -33,20 +34,13 @@ QString Here(QString text)
 
 } // namespace
 
-class ToolLaunchTest : public QObject
+class ToolLaunchTest : public QObject, private DesktopStateFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        folder.emplace();
-        QVERIFY(folder->IsCurrent());
-        desktop = FakeDesktop();
-        state = ProgramState();
-        state.desktop = &desktop;
-    }
-    void cleanup() { folder.reset(); }
+    void init() { Begin(); }
+    void cleanup() { End(); }
 
     void commandLine_data()
     {
@@ -332,11 +326,6 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(ReadBytes("marker.txt"), QByteArray("hello"), 10000);
     }
-
-private:
-    std::optional<CurrentTemporaryDir> folder;
-    FakeDesktop desktop;
-    ProgramState state;
 };
 
 QTEST_MAIN(ToolLaunchTest)

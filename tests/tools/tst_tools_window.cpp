@@ -1,3 +1,4 @@
+#include "desktop_state_fixture.h"
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "test_files.h"
@@ -109,19 +110,15 @@ void FlushDeletes()
 
 } // namespace
 
-class ToolsWindowTest : public QObject
+class ToolsWindowTest : public QObject, private DesktopStateFixture
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        folder.emplace();
-        QVERIFY(folder->IsCurrent());
-        desktop = FakeDesktop();
-        state = ProgramState();
+        Begin();
         state.language = Language::Spanish; // as the main window's start-up leaves it
-        state.desktop = &desktop;
     }
     void cleanup()
     {
@@ -129,7 +126,7 @@ private slots:
             if (window->objectName() == QLatin1String("FTools"))
                 window->close();
         FlushDeletes();
-        folder.reset();
+        End();
     }
 
     void menuShowsTheList_data()
@@ -662,11 +659,6 @@ private slots:
         for (QWidget *child : ped->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             QVERIFY2(ped->rect().contains(child->geometry()), qPrintable(child->objectName()));
     }
-
-private:
-    std::optional<CurrentTemporaryDir> folder;
-    FakeDesktop desktop;
-    ProgramState state;
 };
 
 QTEST_MAIN(ToolsWindowTest)

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "windows/geometry.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+// The page of the theory sheet: its paper and inks, its fonts and the places of its panels and
+// sketches, shared by the texts laid out on it and the sketches painted on it. Only the sheet's
+// own files include it.
+namespace taluv {
+
+const QColor kPaper(0xFF, 0xFF, 0xE0);
+const QColor kNavy(0x00, 0x00, 0x80);
+const QColor kWords(0x00, 0x00, 0x00);
+const QColor kFluid(0xC0, 0xFF, 0xFF);
+const QColor kSolidAbove(0x80, 0x40, 0x00);
+const QColor kSolidBelow(0xC0, 0x40, 0x00);
+const QColor kCaseSquare(0xC0, 0x00, 0x00);
+
+// Room left around a framed text, in pixels.
+constexpr qreal kPad = 3;
+// Room between two texts of one line.
+constexpr qreal kGap = 6;
+
+inline QFont SheetFont(qreal points, bool bold = false, bool underline = false,
+                       const QString &family = QStringLiteral("MS Sans Serif"))
+{
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+// The window's font, and the small one of the subscripts and the side note.
+constexpr qreal kBody = 9.75;
+constexpr qreal kSmall = 8.25;
+
+// The panels and sketches of the sheet, in twips as the sheet is designed.
+const QRect kSketch = TwipsRect(360, 360, 2160, 1440);
+const QRect kBand = TwipsRect(360, 1920, 2295, 495);
+const QRect kDefinitions = TwipsRect(2880, 240, 3135, 2055);
+const QRect kTotal = TwipsRect(120, 3600, 6015, 1575);
+const QRect kPartial = TwipsRect(120, 5280, 6015, 2295);
+const int kSurfaceY = Twips(720);
+const int kSolidLeft = Twips(960);
+const int kSolidRight = Twips(1935);
+const int kForceX = Twips(2160);
+
+} // namespace taluv
