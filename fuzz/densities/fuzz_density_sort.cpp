@@ -3,6 +3,7 @@
 // order.
 #include "densities/density_file.h"
 #include "densities/density_sort.h"
+#include "support/check.h"
 
 #include <QCollator>
 #include <QCollatorSortKey>
@@ -11,18 +12,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 using taluv::DensityRecord;
+using taluv::fuzzing::Check;
 
 namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 const QCollator &Spanish()
 {

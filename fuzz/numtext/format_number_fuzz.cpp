@@ -1,23 +1,18 @@
 // FormatMask and FormatNumber with the program's masks: the rendering is plain digits, and reading
 // it back gives the value it stands for.
 #include "numtext/number_text.h"
+#include "support/check.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
 using namespace taluv;
+using taluv::fuzzing::Check;
 
 namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 struct MaskInfo
 {

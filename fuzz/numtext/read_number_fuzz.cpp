@@ -1,21 +1,16 @@
 // ReadNumber on any text: what it returns must make sense, not only come back.
 #include "numtext/number_text.h"
+#include "support/check.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 using taluv::ReadNumber;
+using taluv::fuzzing::Check;
 
 namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 struct Reading
 {

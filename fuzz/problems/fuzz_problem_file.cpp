@@ -6,33 +6,28 @@
 #include "platform/text_file.h"
 #include "problems/compose_problem.h"
 #include "problems/problem_file.h"
+#include "support/scratch_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 using namespace taluv;
+using taluv::fuzzing::Check;
+using taluv::fuzzing::EnterScratchFolder;
 
 namespace {
 
-void Check(bool condition)
+// The scratch folder with its problems folder, made once.
+void EnterProblemsFolder()
 {
-    if (!condition)
-        std::abort();
-}
-
-void EnterScratchFolder()
-{
-    static QTemporaryDir folder;
-    static const bool entered = folder.isValid() && QDir::setCurrent(folder.path()) &&
-                                QDir().mkpath(QStringLiteral("Prbls"));
-    Check(entered);
+    EnterScratchFolder();
+    static const bool made = QDir().mkpath(QStringLiteral("Prbls"));
+    Check(made);
 }
 
 // Reads the input from its front: numbers, small counts and texts.
@@ -92,7 +87,7 @@ bool Fits(const QString &text, bool utf8, QByteArray *bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    EnterScratchFolder();
+    EnterProblemsFolder();
     Input in{data, size};
     const double Ds = in.Number();
     const double Df = in.Number();

@@ -1,33 +1,17 @@
 // Any bytes as "Lng.txt": choosing the language never fails, and gives one of the three languages
 // or, with noLanguageFile set, leaves the current one unchanged. The file is only read.
 #include "state/language.h"
+#include "support/scratch_folder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 using namespace taluv;
-
-namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-void EnterScratchFolder()
-{
-    static QTemporaryDir folder;
-    static const bool entered = folder.isValid() && QDir::setCurrent(folder.path());
-    Check(entered);
-}
-
-} // namespace
+using taluv::fuzzing::Check;
+using taluv::fuzzing::EnterScratchFolder;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -1,6 +1,7 @@
 // Any tool: planning its launch never goes through a shell. A program is the tool's WorkDir and
 // File as one path (or, for a bare name, what PATH finds for it), its arguments exactly
 // QProcess::splitCommand of the parameters; a document is that one path, with no arguments.
+#include "support/check.h"
 #include "tools/tool_command.h"
 
 #include <QProcess>
@@ -8,19 +9,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 using namespace taluv;
-
-namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using taluv::fuzzing::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -1,33 +1,20 @@
 // Any bytes as "Tools.rel": the load comes back with at most twelve tools, each titled; writing
 // what was read then reading it again gives the same tools and the same lines past them (the
 // tools beyond the twelfth, what follows the end line), and writing that again the same bytes.
+#include "support/scratch_folder.h"
 #include "tools/tools_file.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 using namespace taluv;
+using taluv::fuzzing::Check;
+using taluv::fuzzing::EnterScratchFolder;
 
 namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-// The fuzzer works in a folder of its own, made current once.
-void EnterScratchFolder()
-{
-    static QTemporaryDir folder;
-    static const bool entered = folder.isValid() && QDir::setCurrent(folder.path());
-    Check(entered);
-}
 
 QByteArray ReadAll()
 {
