@@ -12,6 +12,7 @@
 #include "problems/problems_window.h"
 #include "test_files.h"
 #include "tools/ftools.h"
+#include "when_modal.h"
 #include "windows/about_window.h"
 #include "windows/theory_sheet.h"
 
@@ -214,19 +215,10 @@ void IntegrationTest::cleanup()
     dir.reset();
 }
 
-// Runs `act` on the modal window named `name` as soon as it is the one the user faces. Each try
-// is one pass of whatever event loop runs, so the chooser and then the problems window can be
-// answered one after the other; what a test left queued goes when the test ends.
 void IntegrationTest::WhenModal(const QString &name, const std::function<void(QDialog *)> &act,
                                 int tries)
 {
-    QTimer::singleShot(0, testScope.get(), [=, this] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (dialog && dialog->isVisible() && dialog->objectName() == name)
-            act(dialog);
-        else if (tries > 0)
-            WhenModal(name, act, tries - 1);
-    });
+    testing::WhenModal(testScope.get(), name, act, tries);
 }
 
 // The program starts in the folder as the test has seeded it.

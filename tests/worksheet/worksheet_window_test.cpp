@@ -10,6 +10,7 @@
 #include "problems/problem_file.h"
 #include "sheet_text.h"
 #include "test_files.h"
+#include "when_modal.h"
 #include "worksheet/fhoja.h"
 #include "worksheet/sheet_arguments.h"
 
@@ -135,13 +136,7 @@ void WorksheetWindowTest::cleanup()
 void WorksheetWindowTest::WhenModal(const QString &name, const std::function<void(QDialog *)> &act,
                                     int tries)
 {
-    QTimer::singleShot(0, testScope.get(), [=, this] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (dialog && dialog->isVisible() && dialog->objectName() == name)
-            act(dialog);
-        else if (tries > 0)
-            WhenModal(name, act, tries - 1);
-    });
+    testing::WhenModal(testScope.get(), name, act, tries);
 }
 
 FHoja *WorksheetWindowTest::OpenSheet()
