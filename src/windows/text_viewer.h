@@ -8,7 +8,8 @@ class QPlainTextEdit;
 namespace taluv {
 
 // The program's own viewer of a text file, for a desktop without one: the file read as
-// Windows-1252, read-only, in a fixed-width font, captioned with the file's path. Esc closes it.
+// Windows-1252 (UTF-8 when it starts with the UTF-8 mark), read-only, in a fixed-width font,
+// captioned with the file's path. Esc closes it.
 class FView : public QMainWindow
 {
     Q_OBJECT

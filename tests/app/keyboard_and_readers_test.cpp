@@ -11,6 +11,7 @@
 #include "problems/option_chooser.h"
 #include "problems/problems_window.h"
 #include "test_files.h"
+#include "windows/text_viewer.h"
 #include "windows/theory_sheet.h"
 
 #include <QAccessible>
@@ -223,6 +224,19 @@ QWidget *KeyboardAndReadersTest::Open(const QString &which)
         return trigger("OpTeo", "FTeo");
     if (which == QLatin1String("Fabout"))
         return trigger("OpSobre", "Fabout");
+    if (which == QLatin1String("FHoja"))
+        return trigger("OpHoja", "FHoja");
+    if (which == QLatin1String("FHelp")) {
+        // The program's own help, on a desktop without a PDF viewer.
+        desktop.hasOpener = false;
+        if (!WriteBytes("Taluv.pdf", "%PDF-1.4\n"))
+            qFatal("Taluv.pdf cannot be written");
+        return trigger("OpHlp", "FHelp");
+    }
+    if (which == QLatin1String("FView")) {
+        own.reset(ShowTextFile(QStringLiteral("Prbls/tema1"), nullptr));
+        return own.get();
+    }
     if (which == QLatin1String("FTria")) {
         auto *chooser = new FTria;
         chooser->Prepare(QString(), QStringLiteral("Ds;Df;M"), state.language);
@@ -279,6 +293,15 @@ void KeyboardAndReadersTest::everyControlIsNamedOnceInItsPanel_data()
     QTest::newRow("problems window, open")
         << "FPrbls open" << QAccessible::Dialog << "Abrir..."
         << QStringList{"Ficheros de problemas", "Nombre del fichero"};
+    QTest::newRow("worksheet window")
+        << "FHoja" << QAccessible::Dialog << "Hoja de ejercicios"
+        << QStringList{"Número de ejercicios", "Semilla", "Título", "Segunda línea",
+                       "A. Inmersión parcial, sin masa", "Vista previa", "Guardar PDF...",
+                       "Imprimir...", "Cerrar"};
+    QTest::newRow("help window") << "FHelp" << QAccessible::Window << "TALUV: ayuda"
+                                 << QStringList{"Texto de la ayuda"};
+    QTest::newRow("text viewer") << "FView" << QAccessible::Window << "Prbls/tema1"
+                                 << QStringList{"Texto del archivo"};
 }
 
 void KeyboardAndReadersTest::everyControlIsNamedOnceInItsPanel()
