@@ -113,10 +113,11 @@ DensityParse ParseDensityTable(const QByteArray &bytes)
 QByteArray EncodeDensityTable(const QList<DensityRecord> &records, bool *ok, TextEncoding encoding)
 {
     if (encoding != TextEncoding::Windows1252) {
-        QString text;
+        QStringList lines;
+        lines.reserve(records.size() * 2);
         for (const DensityRecord &r : records)
-            text += r.name + QLatin1String("\r\n") + r.density + QLatin1String("\r\n");
-        return EncodeText(text, encoding, ok);
+            lines << r.name << r.density;
+        return EncodeLines(lines, ok, encoding);
     }
     const CodePage &page = Cp1252();
     qsizetype size = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "densities/density_record.h"
-#include "platform/text_file.h"
+#include "platform/text_encoding.h"
 
 #include <QByteArray>
 #include <QList>

@@ -60,7 +60,7 @@ DensityPanel::DensityPanel(int kind, QWidget *window, StatusFn status, TransferF
     FillBackground(frame, kPanelColours[kind]);
     hoverTexts.append({frame, QString()});
 
-    Caption(frame, kind == 0 ? QStringLiteral("Material") : QString::fromUtf8("Fluído"), 120);
+    Caption(frame, NameCaption(), 120);
     Caption(frame, QString::fromUtf8("d (g/cm³)"), 1920);
 
     // The window's children, as the frame is: they outlive the lists that show them.
@@ -69,6 +69,11 @@ DensityPanel::DensityPanel(int kind, QWidget *window, StatusFn status, TransferF
 
     BuildLists();
     BuildButtons();
+}
+
+QString DensityPanel::NameCaption() const
+{
+    return kind == 0 ? QStringLiteral("Material") : QString::fromUtf8("Fluído");
 }
 
 void DensityPanel::BuildLists()
@@ -82,8 +87,7 @@ void DensityPanel::BuildLists()
     densities->setObjectName(QStringLiteral("LstD") + index);
     densities->setGeometry(TwipsRect(1920, 360, 735, 1695));
 
-    const QString nameCaption =
-        kind == 0 ? QStringLiteral("Material") : QString::fromUtf8("Fluído");
+    const QString nameCaption = NameCaption();
     const QString densityCaption = QString::fromUtf8("Densidad (g/cm³)");
     int column = 0;
     for (SimpleCombo *combo : {names, densities}) {
@@ -121,11 +125,11 @@ void DensityPanel::BuildLists()
 void DensityPanel::BuildButtons()
 {
     const QString index = QString::number(kind);
-    btVes = DensityPictureButton(frame, QStringLiteral("BtVes") + index,
-                                 QStringLiteral(":/densities/transfer.svg"));
+    QToolButton *btVes = DensityPictureButton(frame, QStringLiteral("BtVes") + index,
+                                              QStringLiteral(":/densities/transfer.svg"));
     btVes->setGeometry(TwipsRect(120, 2160, 375, 240));
-    btOrd = DensityPictureButton(frame, QStringLiteral("BtOrd") + index,
-                                 QStringLiteral(":/densities/sort.svg"));
+    QToolButton *btOrd = DensityPictureButton(frame, QStringLiteral("BtOrd") + index,
+                                              QStringLiteral(":/densities/sort.svg"));
     btOrd->setGeometry(TwipsRect(840, 2160, 375, 240));
     btBrr = new QPushButton(QStringLiteral("-"), frame);
     btBrr->setObjectName(QStringLiteral("BtBrr") + index);

@@ -2,7 +2,7 @@
 
 #include "densities/density_file.h"
 #include "densities/density_record.h"
-#include "platform/text_file.h"
+#include "platform/text_encoding.h"
 
 #include <QList>
 #include <QObject>
@@ -64,6 +64,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The caption of the names column, also the accessible name of its list and edit line.
+    QString NameCaption() const;
     void BuildLists();
     void BuildButtons();
     void Lock();
@@ -83,8 +85,6 @@ private:
     QGroupBox *frame = nullptr;
     SimpleCombo *names = nullptr;
     SimpleCombo *densities = nullptr;
-    QToolButton *btVes = nullptr;
-    QToolButton *btOrd = nullptr;
     QPushButton *btBrr = nullptr;
     QPushButton *btNou = nullptr;
     QToolButton *btOk = nullptr;

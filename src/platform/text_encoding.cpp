@@ -29,11 +29,6 @@ int ByteOf(char16_t c)
     return -1;
 }
 
-bool StartsWithMark(const QByteArray &bytes)
-{
-    return bytes.startsWith(kUtf8Mark);
-}
-
 // True when the bytes are valid UTF-8 and hold at least one multi-byte sequence.
 bool IsMultiByteUtf8(const QByteArray &bytes)
 {
@@ -120,9 +115,14 @@ bool FitsWindows1252(const QString &text)
     return ok;
 }
 
+bool StartsWithUtf8Mark(QByteArrayView bytes)
+{
+    return bytes.startsWith(QByteArrayView(kUtf8Mark));
+}
+
 TextEncoding DetectEncoding(const QByteArray &bytes)
 {
-    if (StartsWithMark(bytes))
+    if (StartsWithUtf8Mark(bytes))
         return TextEncoding::Utf8WithMark;
     return IsMultiByteUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
 }
@@ -132,7 +132,7 @@ QString DecodeText(const QByteArray &bytes, TextEncoding encoding)
     if (encoding == TextEncoding::Windows1252)
         return DecodeWindows1252(bytes);
     // Our own mark is taken off here; one more at the start is text (U+FEFF), kept.
-    const bool marked = encoding == TextEncoding::Utf8WithMark && StartsWithMark(bytes);
+    const bool marked = encoding == TextEncoding::Utf8WithMark && StartsWithUtf8Mark(bytes);
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(QByteArrayView(bytes).sliced(marked ? 3 : 0));
 }
@@ -143,7 +143,8 @@ QByteArray EncodeText(const QString &text, TextEncoding encoding, bool *ok)
         return EncodeWindows1252(text, ok);
     QStringEncoder encoder(QStringConverter::Utf8);
     QByteArray bytes = encoder.encode(text);
-    *ok = !encoder.hasError();
+    if (ok)
+        *ok = !encoder.hasError();
     if (encoding == TextEncoding::Utf8WithMark)
         bytes.prepend(kUtf8Mark);
     return bytes;
@@ -181,13 +182,7 @@ QByteArray EncodeLines(const QStringList &lines, bool *ok, TextEncoding encoding
         text += line;
         text += QLatin1String("\r\n");
     }
-    if (encoding == TextEncoding::Windows1252)
-        return EncodeWindows1252(text, ok);
-    bool held = false;
-    const QByteArray bytes = EncodeText(text, TextEncoding::Utf8, &held);
-    if (ok)
-        *ok = held;
-    return bytes;
+    return EncodeText(text, encoding, ok);
 }
 
 } // namespace taluv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,9 @@ TextEncoding DetectEncoding(const QByteArray &bytes);
 // The UTF-8 byte-order mark.
 inline constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 
+// True when the bytes start with the UTF-8 byte-order mark.
+bool StartsWithUtf8Mark(QByteArrayView bytes);
+
 // Decodes bytes of the given encoding, the byte-order mark left out.
 QString DecodeText(const QByteArray &bytes, TextEncoding encoding);
 
@@ -47,7 +51,8 @@ bool FitsWindows1252(const QString &text);
 // one more line. So "a\r\nb\r\n" and "a\nb" both give {"a", "b"}, "\r\n" gives {""}, "" gives {}.
 QStringList SplitLines(const QString &text);
 
-// Joins lines, each followed by CR LF, and encodes them (without a byte-order mark).
+// Joins lines, each followed by CR LF, and encodes them as EncodeText does (the byte-order mark
+// first for Utf8WithMark).
 QByteArray EncodeLines(const QStringList &lines, bool *ok = nullptr,
                        TextEncoding encoding = TextEncoding::Windows1252);
 

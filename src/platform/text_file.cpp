@@ -5,7 +5,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -249,9 +248,7 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes)
 bool WriteTextLines(const QString &path, const QStringList &lines, TextEncoding encoding)
 {
     bool ok = false;
-    QByteArray bytes = EncodeLines(lines, &ok, encoding);
-    if (encoding == TextEncoding::Utf8WithMark)
-        bytes.prepend(kUtf8Mark);
+    const QByteArray bytes = EncodeLines(lines, &ok, encoding);
     return ok && WriteFileAtomically(path, bytes);
 }
 
@@ -282,7 +279,7 @@ AppendResult AppendTextLines(const QString &path, const QStringList &lines)
         return AppendResult::Failed;
     char head[3];
     const bool marked = !created && readable && ::pread(file.fd, head, 3, 0) == 3 &&
-                        std::memcmp(head, kUtf8Mark, 3) == 0;
+                        StartsWithUtf8Mark(QByteArrayView(head, 3));
     bool ok = false;
     const QByteArray bytes =
         EncodeLines(lines, &ok, marked ? TextEncoding::Utf8 : TextEncoding::Windows1252);
@@ -303,7 +300,7 @@ AppendResult AppendTextLines(const QString &path, const QStringList &lines)
     bool marked = false;
     if (!created) {
         QFile peek(path);
-        marked = peek.open(QIODevice::ReadOnly) && peek.read(3) == QByteArray(kUtf8Mark);
+        marked = peek.open(QIODevice::ReadOnly) && StartsWithUtf8Mark(peek.read(3));
     }
     bool ok = false;
     const QByteArray bytes =

@@ -2,8 +2,6 @@
 
 #include "platform/text_file.h"
 
-#include <QFileInfo>
-
 #include <array>
 
 namespace taluv {
@@ -88,7 +86,7 @@ LanguageChoice ChooseLanguage(const QString &commandLine, Language current)
     // that cannot be read.
     const QString fileName = QStringLiteral("Lng.txt");
     QString line;
-    if (!QFileInfo(fileName).isFile() || !ReadFirstLine(fileName, &line))
+    if (!ReadFirstLine(fileName, &line))
         return {current, true};
     const QString word = SettingWord(line);
     if (word.isEmpty())

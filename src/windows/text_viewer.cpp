@@ -42,8 +42,8 @@ bool FView::Load(const QString &path)
     if (ReadFileBytes(path, &bytes) != FileRead::Read)
         return false;
     // A problem file is Windows-1252 unless it starts with the UTF-8 mark, as its appends are.
-    const TextEncoding encoding = bytes.startsWith("\xEF\xBB\xBF") ? TextEncoding::Utf8WithMark
-                                                                    : TextEncoding::Windows1252;
+    const TextEncoding encoding =
+        StartsWithUtf8Mark(bytes) ? TextEncoding::Utf8WithMark : TextEncoding::Windows1252;
     setWindowTitle(path);
     setAccessibleName(path);
     text->setPlainText(SplitLines(DecodeText(bytes, encoding)).join(QLatin1Char('\n')));
