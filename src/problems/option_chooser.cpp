@@ -9,11 +9,6 @@
 
 namespace taluv {
 
-QStringList SplitOptions(const QString &options)
-{
-    return options.split(u';', Qt::KeepEmptyParts);
-}
-
 FTria::FTria(QWidget *parent)
     : QDialog(parent)
     , lstOps(new QListWidget(this))

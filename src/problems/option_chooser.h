@@ -1,5 +1,6 @@
 #pragma once
 
+#include "problems/problem_families.h"
 #include "state/language.h"
 
 #include <QDialog>
@@ -9,10 +10,6 @@
 class QListWidget;
 
 namespace taluv {
-
-// Splits an option list at every ";": the text before each one, then what is left, even when it
-// is empty. Nothing is trimmed, sorted or dropped, so "a;b;" gives "a", "b" and "".
-QStringList SplitOptions(const QString &options);
 
 // The option chooser: a list of options and "Esc" / "OK". Its result is the number of the chosen
 // line from 1, or 0 when cancelled (Esc, closing the window, or OK with no line selected).

@@ -176,4 +176,9 @@ QString FillTemplate(const QString &pattern, const ValueTexts &texts)
     return filled;
 }
 
+QStringList SplitOptions(const QString &options)
+{
+    return options.split(u';', Qt::KeepEmptyParts);
+}
+
 } // namespace taluv

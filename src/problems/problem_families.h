@@ -37,6 +37,10 @@ ProblemFamily FamilyFor(double Ds, double Df, double M);
 
 const FamilyTable &Family(ProblemFamily family);
 
+// Splits an option list at every ";": the text before each one, then what is left, even when it
+// is empty. Nothing is trimmed, sorted or dropped, so "a;b;" gives "a", "b" and "".
+QStringList SplitOptions(const QString &options);
+
 // The template with each placeholder replaced by its value text, inserted unchanged (an empty
 // text leaves the literals around it as they are).
 QString FillTemplate(const QString &pattern, const ValueTexts &texts);

@@ -6,8 +6,7 @@ namespace taluv {
 
 AppendResult SaveProblem(const Problem &problem, const QString &path)
 {
-    return AppendTextLines(
-        path, {QString(), problem.Statement, QString(), QStringLiteral("R: ") + problem.Solution});
+    return SaveProblems({problem}, path);
 }
 
 AppendResult SaveProblems(const QList<Problem> &problems, const QString &path)

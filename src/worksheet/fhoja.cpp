@@ -24,7 +24,6 @@ namespace taluv {
 namespace {
 
 const QString kWaterItem = QStringLiteral("Agua (1.00 g/cm³)");
-const QString kWaterDensity = QStringLiteral("1.00");
 const QString kRandomFluidItem = QStringLiteral("Al azar de la tabla");
 
 constexpr std::array<const char16_t *, kFamilyCount> kFamilyCaptions{
@@ -39,8 +38,7 @@ QString NameOf(const QString &label)
 
 void PreparePrinter(QPrinter &printer, const Worksheet &sheet)
 {
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter));
+    printer.setPageLayout(WorksheetPageLayout());
     printer.setDocName(sheet.title);
     printer.setCreator(QStringLiteral("TALUV"));
 }
@@ -93,7 +91,8 @@ void FHoja::BuildControls()
         auto *column = new QVBoxLayout;
         column->setSpacing(2);
         auto *box = new QCheckBox(QString::fromUtf16(kFamilyCaptions[f]), this);
-        box->setObjectName(QStringLiteral("ChFam%1").arg(QChar(u'A' + f)));
+        const QChar letter = FamilyLetter(static_cast<ProblemFamily>(f));
+        box->setObjectName(QStringLiteral("ChFam%1").arg(letter));
         box->setChecked(true);
         box->setAccessibleName(box->text());
         QFont bold = box->font();
@@ -104,7 +103,7 @@ void FHoja::BuildControls()
         const QStringList options = SplitOptions(Family(static_cast<ProblemFamily>(f)).options);
         for (int k = 0; k < options.size(); ++k) {
             auto *option = new QCheckBox(options[k], this);
-            option->setObjectName(QStringLiteral("ChOp%1%2").arg(QChar(u'A' + f)).arg(k + 1));
+            option->setObjectName(QStringLiteral("ChOp%1%2").arg(letter).arg(k + 1));
             option->setChecked(true);
             option->setAccessibleName(options[k]);
             option->setAccessibleDescription(box->text());
@@ -199,8 +198,6 @@ std::optional<SheetSettings> FHoja::Settings() const
         settings.randomFluid = true;
     else if (fluid >= 1 && fluid <= tables.fluids.size())
         settings.fluidDensity = tables.fluids[fluid - 1].density;
-    else
-        settings.fluidDensity = kWaterDensity;
     settings.seed = *seed;
     settings.title = edTitulo->text();
     settings.subtitle = edLinea2->text();

@@ -106,7 +106,7 @@ std::optional<SheetSettings> SettingsFor(const SheetArguments &arguments,
 {
     SheetSettings settings = SheetSettings::AllAllowed();
     for (int f = 0; f < kFamilyCount; ++f)
-        if (!arguments.families.contains(QChar(u'A' + f)))
+        if (!arguments.families.contains(FamilyLetter(static_cast<ProblemFamily>(f))))
             settings.options[static_cast<std::size_t>(f)].clear();
     settings.count = arguments.count;
     settings.seed = seed;

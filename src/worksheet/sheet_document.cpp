@@ -127,6 +127,12 @@ int PaintWorksheet(const Worksheet &sheet, QPagedPaintDevice &device)
     return pages;
 }
 
+QPageLayout WorksheetPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter);
+}
+
 QByteArray WorksheetPdf(const Worksheet &sheet)
 {
     QBuffer buffer;
@@ -136,9 +142,7 @@ QByteArray WorksheetPdf(const Worksheet &sheet)
         writer.setTitle(sheet.title);
         writer.setCreator(QStringLiteral("TALUV"));
         writer.setResolution(300);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(kMargin, kMargin, kMargin, kMargin),
-                                         QPageLayout::Millimeter));
+        writer.setPageLayout(WorksheetPageLayout());
         if (PaintWorksheet(sheet, writer) == 0)
             return QByteArray();
     }

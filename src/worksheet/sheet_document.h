@@ -6,10 +6,14 @@
 #include <QString>
 
 class QPagedPaintDevice;
+class QPageLayout;
 
 // The sheet on paper: A4 pages with the heading, the exercises with room to answer, then a page
 // of solutions, and "Semilla: N" in the foot of every page.
 namespace taluv {
+
+// The sheet's page: A4 portrait with its margins.
+QPageLayout WorksheetPageLayout();
 
 // Paints the sheet on a paged device (a PDF writer or a printer) whose page is already set;
 // returns the number of pages.

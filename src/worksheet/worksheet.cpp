@@ -120,7 +120,7 @@ SheetSettings SheetSettings::AllAllowed()
 {
     SheetSettings settings;
     for (std::size_t f = 0; f < kFamilies.size(); ++f)
-        for (int k = 1; k <= Family(kFamilies[f]).rows.size(); ++k)
+        for (int k = 1; k <= SplitOptions(Family(kFamilies[f]).options).size(); ++k)
             settings.options[f] << k;
     return settings;
 }
