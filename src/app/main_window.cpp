@@ -200,16 +200,12 @@ void Form1::MotionTick()
 
 void Form1::ApplyStep(const TickOutcome &outcome)
 {
-    PlaceSolid();
+    // With new results the arrows are placed once, for their new forces, by ApplyResults.
+    esquema->PlaceSolid(motion.top, motion.forceIconTop, !outcome.view);
     if (outcome.dsText)
         idDs->setText(*outcome.dsText);
     if (outcome.view)
         ApplyResults(*outcome.view);
-}
-
-void Form1::PlaceSolid()
-{
-    esquema->PlaceSolid(motion.top, motion.forceIconTop);
 }
 
 void Form1::FollowTimer()

@@ -114,7 +114,6 @@ private:
     // A button of the layout: its description, and the command its click runs.
     void Command(QAbstractButton *button, const QString &description, void (Form1::*slot)());
     void ApplyResults(const ResultsView &view);
-    void PlaceSolid();
     void ApplyStep(const TickOutcome &outcome);
     void FollowTimer();
     void StepTo(double wanted);

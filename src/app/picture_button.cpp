@@ -1,6 +1,7 @@
 #include "app/picture_button.h"
 
-#include <QKeyEvent>
+#include "windows/accessibility.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -13,6 +14,8 @@ PictureButton::PictureButton(const QString &svgPath, QWidget *parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+    // Space is the button's own; Return and Enter press it too.
+    PressOnReturn(this);
 }
 
 void PictureButton::paintEvent(QPaintEvent *)
@@ -24,17 +27,6 @@ void PictureButton::paintEvent(QPaintEvent *)
         option.initFrom(this);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
-}
-
-void PictureButton::keyPressEvent(QKeyEvent *event)
-{
-    // Space is the button's own; Return and Enter press it too.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        !event->isAutoRepeat()) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace taluv

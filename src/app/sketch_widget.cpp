@@ -89,13 +89,13 @@ SketchWidget::SketchWidget(QWidget *parent)
     arrowW->Label()->setObjectName(QStringLiteral("ArrowWLabel"));
 }
 
-void SketchWidget::PlaceSolid(double top, double iconTop)
+void SketchWidget::PlaceSolid(double top, double iconTop, bool withArrows)
 {
     // The logic keeps twips as doubles; pixels are whole.
     solidTop = top;
     suro->move(suro->x(), Pixels(top));
     imWL->move(imWL->x(), Pixels(iconTop));
-    if (forces.visible)
+    if (withArrows && forces.visible)
         PlaceArrows();
 }
 

@@ -20,8 +20,9 @@ class SketchWidget : public QWidget
 public:
     explicit SketchWidget(QWidget *parent = nullptr);
 
-    // The solid and the icon at their tops (twips); the arrows follow the solid.
-    void PlaceSolid(double top, double iconTop);
+    // The solid and the icon at their tops (twips); the arrows follow the solid, unless new
+    // forces are about to place them anyway (withArrows false).
+    void PlaceSolid(double top, double iconTop, bool withArrows = true);
     void ShowForces(const ForceArrowsView &view);
 
     // The state in words for screen readers: a new text becomes the accessible description and

@@ -1,9 +1,9 @@
 #include "help/help_viewer.h"
 
+#include "windows/accessibility.h"
 #include "windows/geometry.h"
 
 #include <QFile>
-#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -31,15 +31,7 @@ FHelp::FHelp(QWidget *parent)
     setCentralWidget(browser);
     setFocusProxy(browser);
     resize(Twips(10500), Twips(9750));
-}
-
-// Esc closes; the text ignores it, so it reaches the window.
-void FHelp::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        close();
-    else
-        QMainWindow::keyPressEvent(event);
+    CloseOnEscape(this);
 }
 
 FHelp *ShowHelp(QPointer<FHelp> &slot, QWidget *parent)

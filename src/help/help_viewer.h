@@ -19,9 +19,6 @@ public:
 
     QTextBrowser *Browser() const { return browser; }
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     QTextBrowser *browser;
 };

@@ -92,6 +92,33 @@ private:
     QAbstractButton *button;
 };
 
+class EscapeCloses : public QObject
+{
+public:
+    explicit EscapeCloses(QWidget *window)
+        : QObject(window)
+        , window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    // A key the focused control leaves alone reaches the window, and so this filter.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != window || event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        window->close();
+        return true;
+    }
+
+private:
+    QWidget *window;
+};
+
 // A line drawn with the focus frame only while it is selected.
 class SelectedLineDelegate : public QStyledItemDelegate
 {
@@ -165,6 +192,11 @@ void PressOnReturn(QAbstractButton *button)
 {
     UseProgramAccessibility();
     new ReturnPress(button);
+}
+
+void CloseOnEscape(QWidget *window)
+{
+    new EscapeCloses(window);
 }
 
 void SelectOnlyByTheUser(QAbstractItemView *list)

@@ -25,6 +25,10 @@ void SetAccessibleRole(QWidget *widget, QAccessible::Role role);
 // Return and Enter press the button while it has the focus, as Space does.
 void PressOnReturn(QAbstractButton *button);
 
+// Esc closes the window, whichever of its controls has the focus (one that takes Esc itself, as a
+// list's edit line may, keeps it).
+void CloseOnEscape(QWidget *window);
+
 // The rule of every list: the focus alone selects nothing (the list makes a line current when it
 // takes the focus, and that line must not look selected); a click, a typed first letter and the
 // arrow keys select, and the first Up or Down in a list with no selection selects its first line.

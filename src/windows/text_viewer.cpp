@@ -1,10 +1,10 @@
 #include "windows/text_viewer.h"
 
 #include "platform/text_file.h"
+#include "windows/accessibility.h"
 #include "windows/geometry.h"
 
 #include <QFontDatabase>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 namespace taluv {
@@ -25,15 +25,7 @@ FView::FView(QWidget *parent)
     setCentralWidget(text);
     setFocusProxy(text);
     resize(Twips(9000), Twips(6000));
-}
-
-// Esc closes; the text ignores it, so it reaches the window.
-void FView::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        close();
-    else
-        QMainWindow::keyPressEvent(event);
+    CloseOnEscape(this);
 }
 
 bool FView::Load(const QString &path)

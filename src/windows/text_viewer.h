@@ -22,9 +22,6 @@ public:
 
     QString Text() const;
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     QPlainTextEdit *text;
 };

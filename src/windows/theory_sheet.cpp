@@ -6,7 +6,6 @@
 #include "windows/theory_page.h"
 
 #include <QAccessibleWidget>
-#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -155,6 +154,7 @@ FTeo::FTeo(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
+    CloseOnEscape(this);
     setFont(SheetFont(kBody));
     FillBackground(this, kPaper);
     setFixedSize(Twips(6300), Twips(7710));
@@ -220,14 +220,6 @@ void FTeo::paintEvent(QPaintEvent *)
             p.drawText(text.box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text.text);
         }
     }
-}
-
-void FTeo::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape)
-        close();
-    else
-        QWidget::keyPressEvent(event);
 }
 
 FTeo *ShowTheory(QPointer<FTeo> &slot, QWidget *parent)
