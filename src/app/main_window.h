@@ -1,12 +1,12 @@
 #pragma once
 
-#include "state/program_state.h"
 #include "densities/density_window.h"
 #include "help/help_viewer.h"
 #include "immersion/force_arrows.h"
 #include "immersion/motion.h"
 #include "immersion/study.h"
 #include "problems/problem_commands.h"
+#include "state/program_state.h"
 #include "windows/theory_sheet.h"
 
 #include <QHash>

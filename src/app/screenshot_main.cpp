@@ -3,8 +3,8 @@
 // 0.5 g/cm3 by default). With --drag the solid is caught with the mouse after the acceptance and
 // held at TOP twips, the picture taken before the button is let go.
 #include "app/main_window.h"
-#include "state/constants.h"
 #include "platform/desktop.h"
+#include "state/constants.h"
 
 #include <QApplication>
 #include <QLineEdit>

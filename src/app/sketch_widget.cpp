@@ -2,8 +2,8 @@
 
 #include "app/force_arrow.h"
 #include "app/picture_view.h"
-#include "state/constants.h"
 #include "immersion/sketch_geometry.h"
+#include "state/constants.h"
 #include "windows/accessibility.h"
 #include "windows/geometry.h"
 #include "windows/look.h"

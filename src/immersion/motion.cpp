@@ -1,8 +1,8 @@
 #include "immersion/motion.h"
 
-#include "state/constants.h"
 #include "immersion/study.h"
 #include "numtext/number_text.h"
+#include "state/constants.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "immersion/study.h"
 
-#include "state/constants.h"
 #include "immersion/sketch_geometry.h"
 #include "numtext/number_text.h"
+#include "state/constants.h"
 
 namespace taluv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/program_state.h"
 #include "immersion/value_texts.h"
+#include "state/program_state.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "state/program_state.h"
 #include "immersion/value_texts.h"
 #include "problems/compose_problem.h"
 #include "problems/problems_window.h"
+#include "state/program_state.h"
 
 #include <QPointer>
 

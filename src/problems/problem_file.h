@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/program_state.h"
 #include "platform/text_file.h"
+#include "state/program_state.h"
 
 #include <QList>
 #include <QString>

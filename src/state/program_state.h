@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/language.h"
 #include "platform/text_encoding.h"
+#include "state/language.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "tools/ftools.h"
 
-#include "state/language.h"
 #include "platform/desktop.h"
 #include "platform/windows1252_validator.h"
+#include "state/language.h"
 #include "tools/tool_command.h"
 #include "tools/tool_list_edit.h"
 #include "tools/tools_file.h"

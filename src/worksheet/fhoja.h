@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/program_state.h"
 #include "densities/density_record.h"
+#include "state/program_state.h"
 #include "worksheet/worksheet.h"
 
 #include <QDialog>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "state/program_state.h"
 #include "densities/density_record.h"
 #include "problems/problem_families.h"
+#include "state/program_state.h"
 
 #include <QList>
 #include <QString>

@@ -3,13 +3,13 @@
 // each test's own.
 
 #include "app/main_window.h"
-#include "state/program_state.h"
 #include "densities/density_window.h"
 #include "densities/simple_combo.h"
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "problems/option_chooser.h"
 #include "problems/problems_window.h"
+#include "state/program_state.h"
 #include "test_files.h"
 #include "tools/ftools.h"
 #include "when_modal.h"

@@ -3,13 +3,13 @@
 // though its events do not fire), the focus, the tab chains and the keys.
 
 #include "app/main_window.h"
-#include "state/program_state.h"
 #include "densities/density_window.h"
 #include "densities/simple_combo.h"
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "problems/option_chooser.h"
 #include "problems/problems_window.h"
+#include "state/program_state.h"
 #include "test_files.h"
 #include "windows/text_viewer.h"
 #include "windows/theory_sheet.h"
@@ -293,11 +293,16 @@ void KeyboardAndReadersTest::everyControlIsNamedOnceInItsPanel_data()
     QTest::newRow("problems window, open")
         << "FPrbls open" << QAccessible::Dialog << "Abrir..."
         << QStringList{"Ficheros de problemas", "Nombre del fichero"};
-    QTest::newRow("worksheet window")
-        << "FHoja" << QAccessible::Dialog << "Hoja de ejercicios"
-        << QStringList{"Número de ejercicios", "Semilla", "Título", "Segunda línea",
-                       "A. Inmersión parcial, sin masa", "Vista previa", "Guardar PDF...",
-                       "Imprimir...", "Cerrar"};
+    QTest::newRow("worksheet window") << "FHoja" << QAccessible::Dialog << "Hoja de ejercicios"
+                                      << QStringList{"Número de ejercicios",
+                                                     "Semilla",
+                                                     "Título",
+                                                     "Segunda línea",
+                                                     "A. Inmersión parcial, sin masa",
+                                                     "Vista previa",
+                                                     "Guardar PDF...",
+                                                     "Imprimir...",
+                                                     "Cerrar"};
     QTest::newRow("help window") << "FHelp" << QAccessible::Window << "TALUV: ayuda"
                                  << QStringList{"Texto de la ayuda"};
     QTest::newRow("text viewer") << "FView" << QAccessible::Window << "Prbls/tema1"

@@ -1,8 +1,8 @@
 #include "app/main_window.h"
-#include "state/program_state.h"
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "problems/random_solid.h"
+#include "state/program_state.h"
 #include "test_files.h"
 
 #include <QAccessible>

@@ -3,10 +3,10 @@
 #include "app/force_arrow.h"
 #include "app/main_window.h"
 #include "app/sketch_widget.h"
-#include "state/program_state.h"
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "force_arrow_cases.h"
+#include "state/program_state.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "state/program_state.h"
 #include "docgen/ico_writer.h"
 #include "find_child.h"
+#include "state/program_state.h"
 #include "test_files.h"
 #include "windows/about_window.h"
 
