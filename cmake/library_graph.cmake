@@ -5,8 +5,8 @@
 #   cmake -DSOURCE=<checkout> -DSCRATCH=<empty folder> -DMODE=check -P library_graph.cmake
 #       fails unless the committed picture has exactly the edges of a fresh configuration.
 #
-# Only the program's own libraries and the executable are drawn: the tests, the build tools, the
-# benchmarks and Qt's generated resource objects are left out.
+# Only the program's own libraries and the executable are drawn: the tests and the benchmarks are
+# not configured, and the build tools and Qt's generated resource objects are left out.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(var SOURCE SCRATCH MODE)
@@ -25,7 +25,7 @@ set(GRAPHVIZ_GENERATE_DEPENDERS FALSE)
 set(GRAPHVIZ_CUSTOM_TARGETS FALSE)
 ]])
 execute_process(
-    COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${SCRATCH} -G Ninja -DTALUV_BENCH=OFF
+    COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${SCRATCH} -G Ninja -DTALUV_BENCH=OFF -DTALUV_TESTS=OFF
             --graphviz=${SCRATCH}/targets.dot
     RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
@@ -45,7 +45,7 @@ foreach(line IN LISTS lines)
         set(drawn TRUE)
         foreach(end IN ITEMS ${from} ${to})
             if(NOT end MATCHES "^taluv(_[a-z_]+)?$"
-               OR end MATCHES "^taluv_(test_|make_|screenshot|shots_|ico$)|_resources_")
+               OR end MATCHES "^taluv_(make_|screenshot|shots_|ico$)|_resources_")
                 set(drawn FALSE)
             endif()
         endforeach()

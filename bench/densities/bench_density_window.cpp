@@ -3,7 +3,7 @@
 // bench_density_window [records] [--shot picture.png]
 
 #include "densities/density_window.h"
-#include "platform/desktop.h"
+#include "fake_desktop.h"
 #include "sample_table.h"
 
 #include <QApplication>
@@ -19,34 +19,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-class SilentDesktop final : public taluv::Desktop
-{
-public:
-    void ShowMessage(QWidget *, const QString &text, const QString &title) override
-    {
-        std::printf("message: %s / %s\n", qPrintable(text), qPrintable(title));
-    }
-    taluv::SaveFailureChoice AskAboutFailedSave(QWidget *, const QString &text,
-                                                const QString &) override
-    {
-        std::printf("failed save: %s\n", qPrintable(text));
-        return taluv::SaveFailureChoice::Cancel;
-    }
-    QString GetOpenFileName(QWidget *, const QString &, const QString &) override { return {}; }
-    bool StartProgram(const QString &, const QStringList &) override { return false; }
-    bool OpenDocument(const QString &) override { return false; }
-    bool StartViewer(const QString &) override { return false; }
-    bool CanOpenType(const QString &) override { return false; }
-    bool HasViewer() override { return false; }
-    QString GetSaveFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
-    bool ChoosePrinter(QWidget *, QPrinter *) override { return false; }
-    void ShowPrintPreview(QWidget *, QPrinter *, const std::function<void(QPrinter *)> &) override
-    {}
-};
 
 double PeakMegabytes()
 {
@@ -82,7 +54,11 @@ int main(int argc, char **argv)
     }
     std::printf("records: %d, peak before opening: %.0f MB\n", records, PeakMegabytes());
 
-    SilentDesktop desktop;
+    // Nothing blocks: a message is printed, a failed save is cancelled (and told below).
+    FakeDesktop desktop;
+    desktop.onMessage = [](const FakeDesktop::Message &message) {
+        std::printf("message: %s / %s\n", qPrintable(message.text), qPrintable(message.title));
+    };
     QElapsedTimer clock;
     clock.start();
     auto *window = new taluv::FDens(desktop, [](int, const QString &, const QString &) {});

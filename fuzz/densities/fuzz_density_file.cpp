@@ -2,10 +2,12 @@
 // read, written again in the file's own encoding (Windows-1252, or UTF-8 with or without its
 // mark), reads back as the same records in the same encoding.
 #include "densities/density_file.h"
+#include "support/check.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
+
+using taluv::fuzzing::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -13,10 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const taluv::DensityParse parse = taluv::ParseDensityTable(bytes);
     bool ok = false;
     const QByteArray written = taluv::EncodeDensityTable(parse.records, &ok, parse.encoding);
-    if (!ok)
-        std::abort(); // everything read can be written back in the same encoding
+    Check(ok); // everything read can be written back in the same encoding
     const taluv::DensityParse again = taluv::ParseDensityTable(written);
-    if (!again.complete || again.records != parse.records || again.encoding != parse.encoding)
-        std::abort();
+    Check(again.complete && again.records == parse.records && again.encoding == parse.encoding);
     return 0;
 }
