@@ -1,5 +1,6 @@
 #include "app/force_arrow.h"
 
+#include "immersion/force_arrows.h"
 #include "state/constants.h"
 #include "windows/look.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int kHalfWidth = 4;  // pixels each side of the shaft: room for the head
 constexpr int kHeadLength = 6; // pixels
-constexpr int kLabelGap = 2;   // pixels between the shaft and the label
-constexpr int kEdgeRoom = 2;   // pixels a label keeps from the sketch's edges
 
 int Pixels(double twips)
 {
@@ -55,18 +54,9 @@ void ForceArrow::Place(double x, double centreY, double lengthTwips, const QStri
 
     label->setText(text);
     label->adjustSize();
-    // Beside the tip, kept inside the sketch where it fits: a label too wide for the room right of
-    // the arrow goes to its left.
     const int tip = direction == Direction::Up ? top : top + span;
     const QSize sketch = parentWidget() ? parentWidget()->size() : label->size();
-    const int labelTop =
-        std::clamp(tip - label->height() / 2, 0, std::max(sketch.height() - label->height(), 0));
-    int labelLeft = shaft + kHalfWidth + kLabelGap;
-    if (labelLeft + label->width() > sketch.width() - kEdgeRoom)
-        labelLeft = shaft - kHalfWidth - kLabelGap - label->width();
-    labelLeft =
-        std::clamp(labelLeft, kEdgeRoom, std::max(sketch.width() - kEdgeRoom - label->width(), 0));
-    label->move(labelLeft, labelTop);
+    label->move(ForceLabelPlace(shaft, kHalfWidth, tip, label->size(), sketch));
     raise();
     label->raise();
     update();

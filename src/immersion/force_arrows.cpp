@@ -21,6 +21,9 @@ bool Drawable(double force)
     return std::isfinite(force) && force > 0;
 }
 
+constexpr int kLabelGap = 2; // pixels between the shaft and the label
+constexpr int kEdgeRoom = 2; // pixels a label keeps from the sketch's edges
+
 } // namespace
 
 void ForceArrows::Rescale(const Study &study)
@@ -47,6 +50,17 @@ ForceArrowsView ForceArrows::View(const Study &study)
     view.wLabel = QStringLiteral("W = ") + FormatNumber(study.W, QStringLiteral("#0.##")) +
                   QStringLiteral(" N");
     return view;
+}
+
+QPoint ForceLabelPlace(int shaft, int halfWidth, int tip, QSize label, QSize sketch)
+{
+    const int top =
+        std::clamp(tip - label.height() / 2, 0, std::max(sketch.height() - label.height(), 0));
+    int left = shaft + halfWidth + kLabelGap;
+    if (left + label.width() > sketch.width() - kEdgeRoom)
+        left = shaft - halfWidth - kLabelGap - label.width();
+    left = std::clamp(left, kEdgeRoom, std::max(sketch.width() - kEdgeRoom - label.width(), 0));
+    return {left, top};
 }
 
 } // namespace taluv

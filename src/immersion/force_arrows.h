@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 namespace taluv {
@@ -38,5 +40,10 @@ public:
 private:
     double scale = 0;
 };
+
+// Where a force's label goes, in pixels of the sketch: beside the arrow's tip (at height `tip`),
+// right of the shaft (which is `halfWidth` each side of `shaft`) where it fits short of the
+// sketch's edge, else left of it; wholly inside the sketch either way.
+QPoint ForceLabelPlace(int shaft, int halfWidth, int tip, QSize label, QSize sketch);
 
 } // namespace taluv

@@ -70,6 +70,8 @@ private slots:
     void manualStepsKeepTheAcceptedScale();
     void withoutAcceptedScaleTheStepChoosesOne();
     void acceptanceWithoutMassHidesTheArrows();
+    void forceLabelPlace_data();
+    void forceLabelPlace();
     void description_data();
     void description();
 };
@@ -321,6 +323,35 @@ void SketchStepsTest::description()
     study.Ds = ds;
     study.Df = df;
     QCOMPARE(SketchDescription(study), text);
+}
+
+// A sketch 185 px wide and 137 px high, an arrow 4 px each side of its shaft.
+void SketchStepsTest::forceLabelPlace_data()
+{
+    QTest::addColumn<int>("shaft");
+    QTest::addColumn<int>("tip");
+    QTest::addColumn<QSize>("label");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("fits right of the shaft") << 120 << 50 << QSize(50, 14) << QPoint(126, 43);
+    QTest::newRow("too wide on the right: left of the shaft")
+        << 140 << 50 << QSize(50, 14) << QPoint(84, 43);
+    QTest::newRow("ends exactly at the edge room: stays right")
+        << 120 << 50 << QSize(57, 14) << QPoint(126, 43);
+    QTest::newRow("tip above the sketch: the label's top at 0")
+        << 120 << 3 << QSize(50, 14) << QPoint(126, 0);
+    QTest::newRow("tip below the sketch: the label's bottom at the edge")
+        << 120 << 136 << QSize(50, 14) << QPoint(126, 123);
+    QTest::newRow("too wide either side: kept inside from the left edge")
+        << 40 << 50 << QSize(170, 14) << QPoint(2, 43);
+}
+
+void SketchStepsTest::forceLabelPlace()
+{
+    QFETCH(int, shaft);
+    QFETCH(int, tip);
+    QFETCH(QSize, label);
+    QFETCH(QPoint, place);
+    QCOMPARE(ForceLabelPlace(shaft, 4, tip, label, QSize(185, 137)), place);
 }
 
 QTEST_GUILESS_MAIN(SketchStepsTest)
