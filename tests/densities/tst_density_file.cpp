@@ -14,11 +14,10 @@
 #include <optional>
 #include <vector>
 
-#include <sys/stat.h>
-
 using taluv::DensityLoad;
 using taluv::DensityRecord;
 using taluv::testing::CurrentTemporaryDir;
+using taluv::testing::PutUnreadable;
 using taluv::testing::ReadBytes;
 using taluv::testing::WriteBytes;
 using Records = QList<DensityRecord>;
@@ -176,17 +175,7 @@ private slots:
     {
         QFETCH(QString, what);
         const QString path = "Solids.txt";
-        if (what == "folder")
-            QVERIFY(QDir().mkdir(path));
-        if (what == "fifo")
-            QCOMPARE(::mkfifo("Solids.txt", 0600), 0);
-        if (what == "zero")
-            QVERIFY(QFile::link("/dev/zero", path));
-        if (what == "large") {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.resize(taluv::kMaxReadBytes + 1)); // sparse: costs no disk
-        }
+        QVERIFY(PutUnreadable(path, what, taluv::kMaxReadBytes + 1));
         Records records{{"old", "1"}};
         QCOMPARE(taluv::LoadDensityTable(path, &records), DensityLoad::Unreadable);
         QVERIFY(records.isEmpty());

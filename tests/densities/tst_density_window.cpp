@@ -24,8 +24,6 @@
 #include <memory>
 #include <optional>
 
-#include <sys/stat.h>
-
 using taluv::FDens;
 using taluv::SimpleCombo;
 using namespace taluv::testing;
@@ -711,12 +709,7 @@ void TestDensityWindow::tableThatCannotBeReadIsNotEditable()
 {
     QFETCH(QString, what);
     QVERIFY(WriteBytes("Fluids.txt", "Agua\r\n1\r\n"));
-    if (what == "folder")
-        QVERIFY(QDir().mkdir("Solids.txt"));
-    if (what == "fifo")
-        QCOMPARE(::mkfifo("Solids.txt", 0600), 0);
-    if (what == "zero")
-        QVERIFY(QFile::link("/dev/zero", "Solids.txt"));
+    QVERIFY(PutUnreadable("Solids.txt", what));
     Open();
     QCOMPARE(desktop->messages.size(), 1);
     QCOMPARE(desktop->messages[0].text, QString("Solids.txt"));

@@ -13,8 +13,6 @@
 
 #include <optional>
 
-#include <sys/stat.h>
-
 using namespace taluv;
 using namespace taluv::testing;
 using namespace Qt::StringLiterals;
@@ -420,10 +418,8 @@ void ProblemsLogicTest::saveFailures()
     QFETCH(QString, special);
 
     QVERIFY(QDir().mkdir(u"Prbls"_s));
-    if (special == u"fifo")
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    if (special == u"zero")
-        QVERIFY(QFile::link(u"/dev/zero"_s, path));
+    if (!special.isEmpty())
+        QVERIFY(PutUnreadable(path, special));
     QCOMPARE(SaveProblem({statement, u"1"_s}, path), AppendResult::Failed);
     QCOMPARE(QDir(u"Prbls"_s).entryList(QDir::Files | QDir::NoSymLinks), QStringList());
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 // What the file tests share: a working folder of the test's own and files compared as bytes.
 namespace taluv::testing {
 
@@ -48,6 +50,23 @@ inline QByteArray ReadBytes(const QString &path)
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(bytes) == bytes.size() && file.flush();
+}
+
+// Puts at the path something that is there but cannot be read whole as a file: a "folder", a
+// "fifo", a link to /dev/zero ("zero"), or a "large" sparse file of `largeSize` bytes (no disk
+// used). False when it could not be made.
+[[nodiscard]] inline bool PutUnreadable(const QString &path, const QString &what,
+                                        qint64 largeSize = 0)
+{
+    if (what == QLatin1String("folder"))
+        return QDir().mkdir(path);
+    if (what == QLatin1String("fifo"))
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (what == QLatin1String("zero"))
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    QFile file(path);
+    return what == QLatin1String("large") && file.open(QIODevice::WriteOnly) &&
+           file.resize(largeSize);
 }
 
 } // namespace taluv::testing

@@ -8,8 +8,6 @@
 
 #include <optional>
 
-#include <sys/stat.h>
-
 using namespace taluv;
 using namespace taluv::testing;
 using namespace tools_test;
@@ -130,17 +128,7 @@ private slots:
     void fileThatCannotBeReadIsNeverWritten()
     {
         QFETCH(QString, what);
-        if (what == "folder")
-            QVERIFY(QDir().mkdir("Tools.rel"));
-        if (what == "fifo")
-            QCOMPARE(::mkfifo("Tools.rel", 0600), 0);
-        if (what == "zero")
-            QVERIFY(QFile::link("/dev/zero", "Tools.rel"));
-        if (what == "large") {
-            QFile file("Tools.rel");
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.resize(kMaxReadBytes + 1));
-        }
+        QVERIFY(PutUnreadable("Tools.rel", what, kMaxReadBytes + 1));
         const QFileInfo before("Tools.rel");
         ToolList tools = MakeTools(NumberedFields(3));
         QVERIFY(!LoadTools(tools));

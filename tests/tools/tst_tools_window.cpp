@@ -23,8 +23,6 @@
 
 #include <optional>
 
-#include <sys/stat.h>
-
 using namespace taluv;
 using namespace taluv::testing;
 using namespace tools_test;
@@ -460,12 +458,7 @@ private slots:
     void fileThatCannotBeReadIsKept()
     {
         QFETCH(QString, what);
-        if (what == "folder")
-            QVERIFY(QDir().mkdir("Tools.rel"));
-        if (what == "fifo")
-            QCOMPARE(::mkfifo("Tools.rel", 0600), 0);
-        if (what == "zero")
-            QVERIFY(QFile::link("/dev/zero", "Tools.rel"));
+        QVERIFY(PutUnreadable("Tools.rel", what));
         QPointer<FTools> tools = OpenToolsEditor(nullptr, state);
         QVERIFY(desktop.messages.isEmpty()); // an empty list, nothing said, as for no file
         QCOMPARE(ListTitles(tools), QStringList());
