@@ -3,6 +3,7 @@
 // each: the user is told, the old file keeps its bytes, the edits stay in the window.
 #include "densities/density_window.h"
 #include "densities/simple_combo.h"
+#include "desktop_state_fixture.h"
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "platform/text_file.h"
@@ -69,7 +70,7 @@ QStringList Entries(const QString &folder = QStringLiteral("."))
 
 } // namespace
 
-class FileFaultsTest : public QObject
+class FileFaultsTest : public QObject, private DesktopStateFixture
 {
     Q_OBJECT
 
@@ -93,9 +94,6 @@ private:
     FPrbls *SaveProblemAs(const QString &name);
 
     rlimit original{};
-    std::optional<CurrentTemporaryDir> dir;
-    FakeDesktop desktop;
-    ProgramState state;
     QPointer<FDens> densities;
 };
 
@@ -108,12 +106,8 @@ void FileFaultsTest::initTestCase()
 
 void FileFaultsTest::init()
 {
-    dir.emplace();
-    QVERIFY(dir->IsCurrent());
-    desktop = FakeDesktop();
-    state = ProgramState();
+    Begin();
     state.language = Language::Spanish;
-    state.desktop = &desktop;
     state.problem = {QStringLiteral("Calcular la densidad de un fluido"),
                      QString::fromUtf8("1.00 g/cm³")};
 }
@@ -121,13 +115,13 @@ void FileFaultsTest::init()
 void FileFaultsTest::cleanup()
 {
     setrlimit(RLIMIT_FSIZE, &original);
-    QFile::setPermissions(dir->Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(folder->Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(QStringLiteral("Prbls"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     delete densities;
     for (QWidget *window : QApplication::topLevelWidgets())
         delete window;
-    dir.reset();
+    End();
 }
 
 void FileFaultsTest::LimitFileSize(rlim_t bytes)
@@ -278,7 +272,7 @@ void FileFaultsTest::readOnlyFolder()
     AddRecord(window, 0, QStringLiteral("Zinc"), QStringLiteral("7.13"));
     QPointer<FTools> tools = OpenToolsEditor(nullptr, state);
     // The folder itself read-only: no new copy of any table can be made beside the old one.
-    QVERIFY(QFile::setPermissions(dir->Path(), QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(QFile::setPermissions(folder->Path(), QFile::ReadOwner | QFile::ExeOwner));
 
     QVERIFY(!window->close());
     QCOMPARE(desktop.failedSaves.size(), 1);

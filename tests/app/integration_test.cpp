@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "densities/density_window.h"
 #include "densities/simple_combo.h"
+#include "desktop_state_fixture.h"
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "problems/option_chooser.h"
@@ -145,7 +146,7 @@ const QByteArray kAnswer = "R: E = 5.89 N, VS = 600 cm\xB3 ( 50 %)";
 
 } // namespace
 
-class IntegrationTest : public QObject
+class IntegrationTest : public QObject, private DesktopStateFixture
 {
     Q_OBJECT
 
@@ -183,10 +184,7 @@ private:
     void AcceptFloatingSolid();
     int ExitCode(const std::function<void()> &exit);
 
-    std::optional<CurrentTemporaryDir> dir;
     std::unique_ptr<QObject> testScope; // what is still queued goes with the test
-    FakeDesktop desktop;
-    ProgramState state;
     std::unique_ptr<Form1> form;
 };
 
@@ -198,12 +196,8 @@ void IntegrationTest::initTestCase()
 
 void IntegrationTest::init()
 {
-    dir.emplace();
-    QVERIFY(dir->IsCurrent());
+    Begin();
     testScope = std::make_unique<QObject>();
-    desktop = FakeDesktop();
-    state = ProgramState();
-    state.desktop = &desktop;
 }
 
 void IntegrationTest::cleanup()
@@ -212,7 +206,7 @@ void IntegrationTest::cleanup()
     form.reset();
     // Windows closed last wait for their deferred deletion.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    dir.reset();
+    End();
 }
 
 void IntegrationTest::WhenModal(const QString &name, const std::function<void(QDialog *)> &act,
@@ -650,7 +644,7 @@ void IntegrationTest::toolsMenuFromTheFile()
     QCOMPARE(desktop.programs[0].program, QStringLiteral("/opt/calc/calc.exe"));
     QCOMPARE(desktop.programs[0].arguments, (QStringList{"-x", "dos palabras"}));
     Action(form.get(), "ITool2")->trigger(); // a document opens with its program
-    QCOMPARE(desktop.documents, QStringList{QDir(dir->Path()).absoluteFilePath("notas.txt")});
+    QCOMPARE(desktop.documents, QStringList{QDir(folder->Path()).absoluteFilePath("notas.txt")});
     QVERIFY(desktop.messages.isEmpty());
 
     // The tools window: one, however often it is asked for.

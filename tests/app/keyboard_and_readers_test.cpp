@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "densities/density_window.h"
 #include "densities/simple_combo.h"
+#include "desktop_state_fixture.h"
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "problems/option_chooser.h"
@@ -143,7 +144,7 @@ QString NameOf(QObject *object)
 
 } // namespace
 
-class KeyboardAndReadersTest : public QObject
+class KeyboardAndReadersTest : public QObject, private DesktopStateFixture
 {
     Q_OBJECT
 
@@ -174,26 +175,19 @@ private:
     // The window of the row, opened as a user opens it.
     QWidget *Open(const QString &which);
 
-    std::optional<CurrentTemporaryDir> dir;
-    FakeDesktop desktop;
-    ProgramState state;
     std::unique_ptr<Form1> form;
     std::unique_ptr<QWidget> own; // a window shown on its own (the modal ones)
 };
 
 void KeyboardAndReadersTest::init()
 {
-    dir.emplace();
-    QVERIFY(dir->IsCurrent());
+    Begin();
     QVERIFY(WriteBytes("Solids.txt", kSolids));
     QVERIFY(WriteBytes("Fluids.txt", kFluids));
     QVERIFY(WriteBytes("Tools.rel", kTools));
     QVERIFY(QDir().mkdir("Prbls"));
     QVERIFY(WriteBytes("Prbls/tema1", "x"));
     QVERIFY(WriteBytes("Prbls/tema2", "y"));
-    desktop = FakeDesktop();
-    state = ProgramState();
-    state.desktop = &desktop;
     form = std::make_unique<Form1>(state);
     form->show();
     // Active before any other window opens, or its activation would come after theirs.
@@ -205,7 +199,7 @@ void KeyboardAndReadersTest::cleanup()
     own.reset();
     form.reset(); // takes its secondary windows along
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    dir.reset();
+    End();
 }
 
 QWidget *KeyboardAndReadersTest::Open(const QString &which)

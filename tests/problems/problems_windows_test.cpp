@@ -1,3 +1,4 @@
+#include "desktop_state_fixture.h"
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "problems/option_chooser.h"
@@ -101,7 +102,7 @@ static char *toString(const FakeDesktop::Message &message)
 Q_DECLARE_METATYPE(Language)
 Q_DECLARE_METATYPE(ProblemWindowMode)
 
-class ProblemsWindowsTest : public QObject
+class ProblemsWindowsTest : public QObject, private DesktopStateFixture
 {
     Q_OBJECT
 
@@ -142,19 +143,12 @@ private slots:
     void oneProblemsWindowAtATime();
 
 private:
-    std::optional<CurrentTemporaryDir> dir;
-    FakeDesktop desktop;
-    ProgramState state;
 };
 
 void ProblemsWindowsTest::init()
 {
-    dir.emplace();
-    QVERIFY(dir->IsCurrent());
-    desktop = FakeDesktop();
-    state = ProgramState();
+    Begin();
     state.language = Language::Spanish;
-    state.desktop = &desktop;
     state.problem = {u"Calcular la densidad de un fluido"_s, u"1.00 g/cm³"_s};
 }
 
@@ -162,7 +156,7 @@ void ProblemsWindowsTest::cleanup()
 {
     for (QWidget *window : QApplication::topLevelWidgets())
         delete window;
-    dir.reset();
+    End();
 }
 
 void ProblemsWindowsTest::chooserLines_data()

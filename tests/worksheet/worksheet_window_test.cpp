@@ -3,6 +3,7 @@
 // same data through the real windows.
 
 #include "app/main_window.h"
+#include "desktop_state_fixture.h"
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "problems/option_chooser.h"
@@ -71,7 +72,7 @@ QByteArray Entries(const QList<Problem> &problems)
 
 } // namespace
 
-class WorksheetWindowTest : public QObject
+class WorksheetWindowTest : public QObject, private DesktopStateFixture
 {
     Q_OBJECT
 
@@ -97,10 +98,7 @@ private:
     FHoja *OpenSheet();
     void Click(const char *button);
 
-    std::optional<CurrentTemporaryDir> dir;
     std::unique_ptr<QObject> testScope;
-    FakeDesktop desktop;
-    ProgramState state;
     std::unique_ptr<Form1> form;
     QPointer<FHoja> sheet;
 };
@@ -112,14 +110,10 @@ void WorksheetWindowTest::initTestCase()
 
 void WorksheetWindowTest::init()
 {
-    dir.emplace();
-    QVERIFY(dir->IsCurrent());
+    Begin();
     QVERIFY(WriteBytes(u"Solids.txt"_s, kSolids));
     QVERIFY(WriteBytes(u"Fluids.txt"_s, kFluids));
     testScope = std::make_unique<QObject>();
-    desktop = FakeDesktop();
-    state = ProgramState();
-    state.desktop = &desktop;
     form = std::make_unique<Form1>(state);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -130,7 +124,7 @@ void WorksheetWindowTest::cleanup()
     testScope.reset();
     form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    dir.reset();
+    End();
 }
 
 void WorksheetWindowTest::WhenModal(const QString &name, const std::function<void(QDialog *)> &act,
