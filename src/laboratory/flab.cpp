@@ -5,14 +5,13 @@
 #include "laboratory/flab.h"
 
 #include "laboratory/lab_bench.h"
+#include "laboratory/lab_graph.h"
 #include "platform/desktop.h"
 #include "platform/text_file.h"
 #include "windows/accessibility.h"
 #include "windows/geometry.h"
 #include "windows/single_window.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -20,23 +19,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QSlider>
 #include <QSplitter>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 namespace taluv {
 namespace {
-
-const QColor kBalanceColour(0x00, 0x00, 0xC0);  // F, blue as the weight's arrow
-const QColor kBuoyancyColour(0x00, 0x80, 0x00); // E, green as the buoyancy's arrow
-constexpr double kMarkerSize = 8;               // the points of the graph, at 100 %
-constexpr double kModelPen = 2;                 // its lines
 
 QLineEdit *Reading(QWidget *parent, const char *name, const QString &caption, QGridLayout *grid,
                    int row)
@@ -50,25 +41,6 @@ QLineEdit *Reading(QWidget *parent, const char *name, const QString &caption, QG
     grid->addWidget(label, row, 0);
     grid->addWidget(field, row, 1);
     return field;
-}
-
-QScatterSeries *Measured(const QString &name, const QColor &colour, QChart *chart)
-{
-    auto *series = new QScatterSeries(chart);
-    series->setName(name);
-    series->setColor(colour);
-    series->setMarkerSize(kMarkerSize);
-    chart->addSeries(series);
-    return series;
-}
-
-QLineSeries *Model(const QString &name, const QColor &colour, QChart *chart)
-{
-    auto *series = new QLineSeries(chart);
-    series->setName(name);
-    series->setPen(QPen(colour, kModelPen, Qt::DashLine));
-    chart->addSeries(series);
-    return series;
 }
 
 } // namespace
@@ -151,12 +123,6 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
         ScaledPixels(rows->fontMetrics().horizontalAdvance(QStringLiteral("00000"))));
     SelectOnlyByTheUser(rows);
 
-    // The graph: the noted rows as points, the model as lines, over the same axes.
-    auto *chart = new QChart;
-    chart->setTitle(QStringLiteral("F y E frente a la profundidad h"));
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    balancePoints = Measured(QStringLiteral("F anotada"), kBalanceColour, chart);
-    buoyancyPoints = Measured(QStringLiteral("E anotado"), kBuoyancyColour, chart);
     // The points follow the table once the rows of one turn of the event loop are in: a scatter
     // series lays out every point again at each one added.
     plotTimer.setSingleShot(true);
@@ -164,31 +130,31 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
     connect(&plotTimer, &QTimer::timeout, this, &FLab::Plot);
     connect(&table, &QAbstractItemModel::rowsInserted, &plotTimer, qOverload<>(&QTimer::start));
     connect(&table, &QAbstractItemModel::modelReset, &plotTimer, qOverload<>(&QTimer::start));
-    balanceModel = Model(QStringLiteral("F teórica"), kBalanceColour, chart);
-    buoyancyModel = Model(QStringLiteral("E teórico"), kBuoyancyColour, chart);
-    depthAxis = new QValueAxis(chart);
-    depthAxis->setTitleText(QStringLiteral("h (cm)"));
-    forceAxis = new QValueAxis(chart);
-    forceAxis->setTitleText(QStringLiteral("Fuerza (N)"));
-    chart->addAxis(depthAxis, Qt::AlignBottom);
-    chart->addAxis(forceAxis, Qt::AlignLeft);
-    for (QAbstractSeries *series : chart->series()) {
-        series->attachAxis(depthAxis);
-        series->attachAxis(forceAxis);
+
+    // The graph: the noted rows as points, the model as lines, over the same axes. Without its
+    // module the window works as well, with the table alone and a line that says why.
+    QString graphError;
+    graph = MakeLabGraph(this, &graphError);
+    if (graph) {
+        chartView = graph->View();
+        chartView->setObjectName(QStringLiteral("GrLab"));
+        SetAccessibleRole(chartView, QAccessible::Chart);
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(chartView)) {
+            SetAccessibleRole(area->viewport(), QAccessible::Graphic);
+            area->viewport()->setAccessibleName(QStringLiteral("Área de la gráfica"));
+        }
+        chartView->setFocusPolicy(Qt::StrongFocus);
+        chartView->setAccessibleName(QStringLiteral("Gráfica de F y E frente a h"));
+        chartView->setAccessibleDescription(QStringLiteral(
+            "Los puntos son las filas de la tabla de medidas; las líneas, el cálculo"));
+    } else {
+        auto *missing =
+            new QLabel(QStringLiteral("La gráfica no está disponible: %1").arg(graphError), this);
+        missing->setObjectName(QStringLiteral("EtGrLab"));
+        missing->setWordWrap(true);
+        missing->setAlignment(Qt::AlignCenter);
+        chartView = missing;
     }
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chartFonts = {chart->titleFont(),     chart->legend()->font(), depthAxis->labelsFont(),
-                  depthAxis->titleFont(), forceAxis->labelsFont(), forceAxis->titleFont()};
-    chartView = new QChartView(chart, this);
-    chartView->setObjectName(QStringLiteral("GrLab"));
-    SetAccessibleRole(chartView, QAccessible::Chart);
-    SetAccessibleRole(chartView->viewport(), QAccessible::Graphic);
-    chartView->setRenderHint(QPainter::Antialiasing);
-    chartView->setFocusPolicy(Qt::StrongFocus);
-    chartView->setAccessibleName(QStringLiteral("Gráfica de F y E frente a h"));
-    chartView->setAccessibleDescription(
-        QStringLiteral("Los puntos son las filas de la tabla de medidas; las líneas, el cálculo"));
-    chartView->viewport()->setAccessibleName(QStringLiteral("Área de la gráfica"));
     chartView->setMinimumSize(Twips(3600), Twips(2700));
 
     // The experiment on the left; the table and its graph beside it.
@@ -243,10 +209,12 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
     Show(false);
 }
 
+FLab::~FLab() = default;
+
 void FLab::changeEvent(QEvent *event)
 {
     // The window's font follows the program's scale: the table and the graph follow it.
-    if (event->type() == QEvent::FontChange && !chartFonts.isEmpty())
+    if (event->type() == QEvent::FontChange && chartView)
         FitToScale();
     QWidget::changeEvent(event);
 }
@@ -260,26 +228,8 @@ void FLab::FitToScale()
         rows->setColumnWidth(column, ScaledPixels(columnWidths[column]));
     rows->verticalHeader()->setDefaultSectionSize(ScaledPixels(rowHeight));
     // The graph's texts, lines and points, which do not follow the window's font.
-    QChart *chart = chartView->chart();
-    chart->setMargins(QMargins(4, 4, 4, 4) * zoom);
-    chart->setTitleFont(ScaledFont(chartFonts[0]));
-    chart->legend()->setFont(ScaledFont(chartFonts[1]));
-    depthAxis->setLabelsFont(ScaledFont(chartFonts[2]));
-    depthAxis->setTitleFont(ScaledFont(chartFonts[3]));
-    forceAxis->setLabelsFont(ScaledFont(chartFonts[4]));
-    forceAxis->setTitleFont(ScaledFont(chartFonts[5]));
-    for (QLineSeries *model : {balanceModel, buoyancyModel}) {
-        QPen pen = model->pen();
-        pen.setWidthF(kModelPen * zoom);
-        model->setPen(pen);
-    }
-    for (QScatterSeries *points : {balancePoints, buoyancyPoints})
-        points->setMarkerSize(kMarkerSize * zoom);
-}
-
-QChart *FLab::Chart() const
-{
-    return chartView->chart();
+    if (graph)
+        graph->FitToScale(zoom, [](const QFont &font) { return ScaledFont(font); });
 }
 
 bool FLab::eventFilter(QObject *watched, QEvent *event)
@@ -306,21 +256,17 @@ void FLab::Follow(const LabData &data)
 
 void FLab::SetModel()
 {
+    if (!graph)
+        return;
     const auto points = [](const std::vector<QPointF> &line) {
         return QList<QPointF>(line.begin(), line.end());
     };
-    balanceModel->replace(points(lab.BalanceModel()));
-    buoyancyModel->replace(points(lab.BuoyancyModel()));
     // Ticks on round numbers: about five over each axis.
-    for (const auto &[axis, range] :
-         {std::pair{depthAxis, lab.DepthRange()}, std::pair{forceAxis, lab.ForceRange()}}) {
-        const double step = Laboratory::RoundUp(range / 5);
-        axis->setRange(0, range);
-        axis->setTickType(QValueAxis::TicksDynamic);
-        axis->setTickAnchor(0);
-        axis->setTickInterval(step);
-        axis->setLabelFormat(step < 1 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
-    }
+    const double depthRange = lab.DepthRange();
+    const double forceRange = lab.ForceRange();
+    graph->SetModel(points(lab.BalanceModel()), points(lab.BuoyancyModel()), depthRange,
+                    Laboratory::RoundUp(depthRange / 5), forceRange,
+                    Laboratory::RoundUp(forceRange / 5));
 }
 
 void FLab::Plot()
@@ -334,8 +280,8 @@ void FLab::Plot()
         balance << QPointF(h, LabTable::CellText(row, 1).toDouble());
         buoyancy << QPointF(h, LabTable::CellText(row, 2).toDouble());
     }
-    balancePoints->replace(balance);
-    buoyancyPoints->replace(buoyancy);
+    if (graph)
+        graph->SetPoints(balance, buoyancy);
     rows->scrollToBottom();
 }
 

@@ -11,21 +11,19 @@
 #include <QTimer>
 #include <QWidget>
 
-class QChart;
-class QChartView;
+#include <memory>
+
 class QLabel;
 class QLineEdit;
-class QLineSeries;
 class QPushButton;
-class QScatterSeries;
 class QSlider;
 class QTableView;
-class QValueAxis;
 
 namespace taluv {
 
 class Desktop;
 class LabBench;
+class LabGraph;
 
 // The laboratory window: the solid of the last "ok" lowered on a spring balance into an
 // overflow can, the readings as labelled values, the table of measurements and its graph. The
@@ -36,6 +34,7 @@ class FLab : public QWidget
 
 public:
     explicit FLab(Desktop &desktop, QWidget *parent = nullptr);
+    ~FLab() override;
 
     // Each accepted "ok": the experiment starts again with its solid and fluid. The rows noted
     // stay until "Borrar".
@@ -43,7 +42,6 @@ public:
 
     const Laboratory &Lab() const { return lab; }
     const LabTable &Table() const { return table; }
-    QChart *Chart() const;
 
     // The commands of the window's keys and buttons.
     void Move(LabMove move, bool push);
@@ -78,15 +76,9 @@ private:
     QTableView *rows = nullptr;
     QList<int> columnWidths; // the table's, at 100 %
     int rowHeight = 0;
-    QList<QFont> chartFonts; // the graph's title, legend and axes, at 100 %
-    QChartView *chartView = nullptr;
-    QScatterSeries *balancePoints = nullptr;
-    QScatterSeries *buoyancyPoints = nullptr;
+    std::unique_ptr<LabGraph> graph; // null when its module could not be loaded
+    QWidget *chartView = nullptr;    // the graph's view, or the line saying why there is none
     QTimer plotTimer;
-    QLineSeries *balanceModel = nullptr;
-    QLineSeries *buoyancyModel = nullptr;
-    QValueAxis *depthAxis = nullptr;
-    QValueAxis *forceAxis = nullptr;
 };
 
 // Shows the laboratory with the data, or brings the open one forward with them: there is never

@@ -7,6 +7,7 @@
 #include "find_child.h"
 #include "laboratory/flab.h"
 #include "laboratory/lab_bench.h"
+#include "laboratory/lab_graph.h"
 #include "windows/accessibility.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QScatterSeries>
 #include <QSlider>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -96,6 +98,8 @@ private slots:
     void csvNotWritten_data();
     void csvNotWritten();
     void chartIsTheTable();
+    void graphModule_data();
+    void graphModule();
 
 private:
     void Accept(const QString &m, const QString &ds)
@@ -396,6 +400,47 @@ void LabWindowTest::chartIsTheTable()
     QCOMPARE(SeriesNamed<QLineSeries>(chart, "F teórica")->points(),
              Points(lab->Lab().BalanceModel()));
     QCOMPARE(SeriesNamed<QLineSeries>(chart, "F teórica")->points().first(), QPointF(0, 2.6487));
+}
+
+void LabWindowTest::graphModule_data()
+{
+    // The module the program loads beside itself, and what the loader says of a file that is
+    // missing or not a module.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("the build's module") << TALUV_LAB_GRAPH_FILE << QString();
+    QTest::newRow("missing") << "none.so"
+                             << "No se encuentra ";
+    QTest::newRow("not a module") << "text.so"
+                                  << "";
+}
+
+void LabWindowTest::graphModule()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    QFile text(dir.filePath("text.so"));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("not ELF\n");
+    text.close();
+    const QString path = QFileInfo(file).isAbsolute() ? file : dir.filePath(file);
+    QString said;
+    LabGraphMaker *maker = LoadLabGraphMaker(path, &said);
+    if (file == TALUV_LAB_GRAPH_FILE) {
+        QVERIFY2(maker, qPrintable(said));
+        QWidget window;
+        std::unique_ptr<LabGraph> graph = maker->Make(&window);
+        auto *view = qobject_cast<QChartView *>(graph->View());
+        QVERIFY(view);
+        QCOMPARE(view->parentWidget(), &window);
+        graph->SetPoints({QPointF(1, 2)}, {QPointF(1, 0.5)});
+        QCOMPARE(SeriesNamed<QScatterSeries>(view->chart(), "E anotado")->points(),
+                 QList<QPointF>{QPointF(1, 0.5)});
+    } else {
+        QVERIFY(!maker);
+        QVERIFY2(said.startsWith(error) && !said.isEmpty(), qPrintable(said));
+    }
 }
 
 QTEST_MAIN(LabWindowTest)

@@ -1,0 +1,5 @@
+// Compiled into each program that links the graph's module statically (the tests and the
+// documentation's tools), so that the module's maker is among the static plugins there.
+#include <QtPlugin>
+
+Q_IMPORT_PLUGIN(LabGraphPlugin)
