@@ -24,20 +24,25 @@ int main(int argc, char *argv[])
     if (QCoreApplication::arguments().contains(QStringLiteral("--text")))
         window.setCentralWidget(new QLabel(QStringLiteral("Inmersión de un sólido en un fluido")));
     if (QCoreApplication::arguments().contains(QStringLiteral("--menus"))) {
-        QMenu *file = window.menuBar()->addMenu(QStringLiteral("&Archivo"));
-        file->addAction(QStringLiteral("&Guardar problema"))->setEnabled(false);
-        file->addAction(QStringLiteral("&Abrir..."));
+        // The main window's menus in the main window's face.
+        QFont font(QStringLiteral("DejaVu Sans Condensed"));
+        font.setPixelSize(11);
+        QApplication::setFont(font);
+        QMenu *file = window.menuBar()->addMenu(QStringLiteral("&Archivo  "));
+        file->addAction(QStringLiteral("&Guardar Problema  "))->setEnabled(false);
+        file->addAction(QStringLiteral("&Abrir...  "));
         file->addAction(QStringLiteral("&Hoja de ejercicios..."));
+        file->addAction(QStringLiteral("&Practicar..."));
         file->addSeparator();
-        file->addAction(QStringLiteral("&Salir"));
+        file->addAction(QStringLiteral("&Salir  "));
         QMenu *tools = window.menuBar()->addMenu(QStringLiteral("&Utilidades "));
         tools->addAction(QStringLiteral("&Edición utilidades  "));
         tools->addSeparator();
         for (int k = 1; k <= 12; ++k)
             tools->addAction(QStringLiteral("ITool%1").arg(k))->setVisible(false);
         QMenu *info = window.menuBar()->addMenu(QStringLiteral("&Info  "));
-        for (const char *caption :
-             {"&Info  ", "&Densidades  ", "&Teoría y fórmulas  ", "&Sobre ..."})
+        for (const char *caption : {"&Info  ", "&Densidades  ", "&Teoría y fórmulas  ",
+                                    "&Laboratorio de Arquímedes", "&Sobre ..."})
             info->addAction(QString::fromUtf8(caption));
         window.resize(505, 429 + window.menuBar()->sizeHint().height());
     }
