@@ -31,12 +31,10 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QEnterEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QTimer>
 
 namespace taluv {
@@ -77,25 +75,6 @@ Form1::Form1(ProgramState &state, Desktop &desktop, QWidget *parent)
     generator.seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
 }
 
-bool Form1::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    if (type != QEvent::Enter && type != QEvent::MouseMove)
-        return QMainWindow::eventFilter(watched, event);
-    const auto described = descriptions.constFind(watched);
-    if (described != descriptions.cend()) {
-        if (type == QEvent::Enter)
-            etDscr->setText(*described);
-    } else if (watched == backgroundArea || watched == pDades || watched == frame1) {
-        // Over the background itself, not over one of its controls.
-        const QPointF at = type == QEvent::Enter ? static_cast<QEnterEvent *>(event)->position()
-                                                 : static_cast<QMouseEvent *>(event)->position();
-        if (!static_cast<QWidget *>(watched)->childAt(at.toPoint()))
-            etDscr->clear();
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void Form1::RegisterWindow(Secondary which, QWidget *window)
 {
     secondary[static_cast<size_t>(which)] = window;
@@ -124,7 +103,7 @@ void Form1::TransferDensity(DensityKind kind, const QString &name, const QString
     idMat[static_cast<size_t>(kind)]->setText(name);
     AdjustSizeScaled(idMat[static_cast<size_t>(kind)]);
     // The field is heard with the material it came from, until its text changes.
-    field->setAccessibleName(descriptions.value(field) + QStringLiteral(", ") + name);
+    field->setAccessibleName(descriptionLine.Description(field) + QStringLiteral(", ") + name);
     // Heard where the user chose it (the density window keeps the focus).
     QWidget *where = QApplication::activeWindow() ? QApplication::activeWindow() : this;
     Announce(where,
@@ -176,16 +155,6 @@ void Form1::AcceptData()
     // The outcome is heard where the focus stays (on "ok", or in the field of Return); it wins
     // over the sketch's state when the solid is already at rest.
     Announce(this, ResultsLine());
-}
-
-void Form1::ComputeStudy()
-{
-    ApplyResults(study.ComputeStudy(idM->text()));
-}
-
-void Form1::ShowResults()
-{
-    ApplyResults(study.ShowResults());
 }
 
 void Form1::ApplyResults(const ResultsView &view)

@@ -14,9 +14,9 @@
 #include "practice/practice_series.h"
 #include "problems/problem_commands.h"
 #include "state/program_state.h"
+#include "windows/description_line.h"
 #include "windows/theory_sheet.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -83,10 +83,8 @@ public:
     // typed and transferred, the volume emptied, then "ok".
     void ShowExercise(const ExerciseInSketch &exercise);
 
-    // The click on "ok", and the two routines it runs, applied to the window.
+    // The click on "ok": the study accepted, computed and applied to the window.
     void AcceptData();
-    void ComputeStudy();
-    void ShowResults();
     // The results line as it reads on screen: "W = 5.89 N < Emax = 11.77 N, INMERSIÓN  PARCIAL,
     // E = W" (what a screen reader hears after "ok").
     QString ResultsLine() const;
@@ -109,7 +107,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void OnOpGrd();
@@ -139,7 +136,6 @@ private:
     void BuildDataFrame(QWidget *central);
     void BuildResultsFrame(QWidget *central);
     void BuildFoot(QWidget *central);
-    void Describe(QWidget *control, const QString &text);
     // A button of the layout: its description, and the command its click runs.
     void Command(QAbstractButton *button, const QString &description, void (Form1::*slot)());
     void ApplyResults(const ResultsView &view);
@@ -166,7 +162,7 @@ private:
     std::array<QPointer<QWidget>, static_cast<size_t>(Secondary::Count)> secondary;
     ProblemCommands problemCommands;
     LabData accepted; // the solid and fluid of the last accepted "ok", for the laboratory
-    QHash<QObject *, QString> descriptions;
+    DescriptionLine descriptionLine; // written in etDscr
 
     QTimer *crono = nullptr;
     QMenu *toolsMenu = nullptr;

@@ -39,16 +39,15 @@ const QColor kLightCyan(0xC0, 0xFF, 0xFF);
 const QColor kNavy(0x00, 0x00, 0x80);
 
 // A frame of controls under its caption, placed in twips. The pointer over the frame's own
-// background empties the description line, so the window watches the frame.
+// background empties the description line.
 CaptionFrame *Frame(QWidget *parent, const char *name, const QString &caption,
                     const QColor &background, const QColor &captionColor, const QRect &pixels,
-                    QObject *watcher)
+                    DescriptionLine &descriptionLine)
 {
     auto *frame = new CaptionFrame(caption, background, captionColor, parent);
     frame->setObjectName(QLatin1String(name));
     frame->setGeometry(pixels);
-    frame->setMouseTracking(true);
-    frame->installEventFilter(watcher);
+    descriptionLine.EmptyOver(frame);
     return frame;
 }
 
@@ -74,8 +73,7 @@ void Form1::BuildControls()
     backgroundArea = new QWidget(this);
     backgroundArea->setObjectName(QStringLiteral("Form1Client"));
     FillBackground(backgroundArea, kWindowBackground);
-    backgroundArea->setMouseTracking(true);
-    backgroundArea->installEventFilter(this);
+    descriptionLine.EmptyOver(backgroundArea);
     setCentralWidget(backgroundArea);
 
     BuildMenus();
@@ -201,7 +199,7 @@ void Form1::BuildDataFrame(QWidget *central)
     // clang-format on
 
     pDades = Frame(central, "PDades", QStringLiteral("Datos  "), QColor(0xE0, 0xE0, 0xE0),
-                   QColor(0x00, 0x00, 0xC0), TwipsRect(3960, 840, 3255, 3015), this);
+                   QColor(0x00, 0x00, 0xC0), TwipsRect(3960, 840, 3255, 3015), descriptionLine);
     QWidget *f = pDades;
     const auto addLine = [this, f](const DataLine &line) {
         Label(f, line.caption, line.captionText.toString(), 840, line.captionTop);
@@ -235,10 +233,10 @@ void Form1::BuildDataFrame(QWidget *central)
     Command(Button(f, "OkDades", QStringLiteral("ok"), TwipsRect(2520, 2520, 560, 285)),
             QStringLiteral("Aceptar datos y calcular"), &Form1::AcceptData);
 
-    Describe(idM, QStringLiteral("Masa (g) del sólido"));
-    Describe(idDs, QStringLiteral("Densidad (g/cm³) del sólido"));
-    Describe(idV, QStringLiteral("Volumen (cm³) de sólido"));
-    Describe(idDl, QStringLiteral("Densidad (g/cm³) del fluido"));
+    descriptionLine.Describe(idM, QStringLiteral("Masa (g) del sólido"));
+    descriptionLine.Describe(idDs, QStringLiteral("Densidad (g/cm³) del sólido"));
+    descriptionLine.Describe(idV, QStringLiteral("Volumen (cm³) de sólido"));
+    descriptionLine.Describe(idDl, QStringLiteral("Densidad (g/cm³) del fluido"));
     idMat[0]->setAccessibleDescription(QStringLiteral("Material del sólido"));
     idMat[1]->setAccessibleDescription(QStringLiteral("Material del fluido"));
 
@@ -246,12 +244,12 @@ void Form1::BuildDataFrame(QWidget *central)
     connect(idDs, &QLineEdit::textChanged, this, [this] {
         idMat[0]->clear();
         AdjustSizeScaled(idMat[0]);
-        idDs->setAccessibleName(descriptions.value(idDs));
+        idDs->setAccessibleName(descriptionLine.Description(idDs));
     });
     connect(idDl, &QLineEdit::textChanged, this, [this] {
         idMat[1]->clear();
         AdjustSizeScaled(idMat[1]);
-        idDl->setAccessibleName(descriptions.value(idDl));
+        idDl->setAccessibleName(descriptionLine.Description(idDl));
     });
     connect(idM, &QLineEdit::returnPressed, this, [this] { OnEnterIn(SolidField::Mass); });
     connect(idDs, &QLineEdit::returnPressed, this, [this] { OnEnterIn(SolidField::Density); });
@@ -288,7 +286,7 @@ void Form1::BuildResultsFrame(QWidget *central)
     // clang-format on
 
     frame1 = Frame(central, "Frame1", QStringLiteral(" Resultados   "), QColor(0xEE, 0xD7, 0x65),
-                   QColor(0x80, 0x00, 0x00), TwipsRect(360, 4080, 6855, 1935), this);
+                   QColor(0x80, 0x00, 0x00), TwipsRect(360, 4080, 6855, 1935), descriptionLine);
     QWidget *f = frame1;
 
     Label(f, "Label13", QStringLiteral("W = peso del sólido = M·g ,   E = Empuje = Vs.Df.g  "),
@@ -345,11 +343,11 @@ void Form1::BuildResultsFrame(QWidget *central)
         (this->*result.box)->hide();
     }
 
-    Describe(idW, QStringLiteral("Peso (N) del sólido"));
-    Describe(idEx, QStringLiteral("Empuje máximo sobre el sólido (= V·Df·g)"));
-    Describe(etC, QStringLiteral("Comparación de fuerzas"));
-    Describe(idVs, QStringLiteral("Volumen sumergido del sólido"));
-    Describe(idpc, QStringLiteral("Grado de inmersión (%)"));
+    descriptionLine.Describe(idW, QStringLiteral("Peso (N) del sólido"));
+    descriptionLine.Describe(idEx, QStringLiteral("Empuje máximo sobre el sólido (= V·Df·g)"));
+    descriptionLine.Describe(etC, QStringLiteral("Comparación de fuerzas"));
+    descriptionLine.Describe(idVs, QStringLiteral("Volumen sumergido del sólido"));
+    descriptionLine.Describe(idpc, QStringLiteral("Grado de inmersión (%)"));
     idWa->setAccessibleName(QStringLiteral("Peso aparente (N)"));
     idg->setAccessibleName(QStringLiteral("Gravedad aparente (m/s²)"));
 }
@@ -358,7 +356,7 @@ void Form1::BuildFoot(QWidget *central)
 {
     auto *surt =
         Picture(central, "Surt", QStringLiteral(":/app/surt.svg"), TwipsRect(60, 5955, 480, 480));
-    Describe(surt, QStringLiteral("Salir"));
+    descriptionLine.Describe(surt, QStringLiteral("Salir"));
     connect(surt, &PictureButton::clicked, this, &QWidget::close);
 
     etDscr = new QLabel(central);
@@ -366,6 +364,7 @@ void Form1::BuildFoot(QWidget *central)
     etDscr->setGeometry(TwipsRect(720, 6160, 4335, 260));
     FillBackground(etDscr, QColor(0xDC, 0xDC, 0xFF));
     etDscr->setAccessibleDescription(QStringLiteral("Descripción"));
+    descriptionLine.ShowIn(etDscr);
 
     Command(
         Button(central, "BtDens", QStringLiteral("Densidades"), TwipsRect(5160, 6150, 975, 270)),
@@ -377,19 +376,8 @@ void Form1::BuildFoot(QWidget *central)
 
 void Form1::Command(QAbstractButton *button, const QString &description, void (Form1::*slot)())
 {
-    Describe(button, description);
+    descriptionLine.Describe(button, description);
     connect(button, &QAbstractButton::clicked, this, slot);
-}
-
-void Form1::Describe(QWidget *control, const QString &text)
-{
-    descriptions.insert(control, text);
-    control->installEventFilter(this);
-    // A label is named by the value it shows; what it is goes into its description.
-    if (qobject_cast<QLabel *>(control))
-        control->setAccessibleDescription(text);
-    else
-        control->setAccessibleName(text);
 }
 
 } // namespace taluv

@@ -75,21 +75,22 @@ QToolButton *DensityPictureButton(QWidget *parent, const QString &name, const QS
     return button;
 }
 
-DensityPanel::DensityPanel(int kind, QWidget *window, Desktop &desktop, StatusFn status,
+DensityPanel::DensityPanel(DensityKind kind, QWidget *window, Desktop &desktop, StatusFn status,
                            TransferFn transfer)
     : QObject(window)
     , kind(kind)
-    , file(DensityFileName(static_cast<DensityKind>(kind)))
+    , file(DensityFileName(kind))
     , window(window)
     , desktop(desktop)
     , status(std::move(status))
     , transfer(std::move(transfer))
 {
-    frame = new QGroupBox(kind == 0 ? QString::fromUtf8("Sólidos") : QString::fromUtf8("Fluídos"),
+    frame = new QGroupBox(kind == DensityKind::Solids ? QString::fromUtf8("Sólidos")
+                                                      : QString::fromUtf8("Fluídos"),
                           window);
-    frame->setObjectName(QStringLiteral("PMat") + QString::number(kind));
-    frame->setGeometry(TwipsRect(kind == 0 ? 120 : 3120, 120, 2800, 2460));
-    FillBackground(frame, kPanelColours[kind]);
+    frame->setObjectName(QStringLiteral("PMat") + QString::number(static_cast<int>(kind)));
+    frame->setGeometry(TwipsRect(kind == DensityKind::Solids ? 120 : 3120, 120, 2800, 2460));
+    FillBackground(frame, kPanelColours[static_cast<int>(kind)]);
     hoverTexts.append({frame, QString()});
 
     Caption(frame, NameCaption(), 120);
@@ -104,12 +105,12 @@ DensityPanel::DensityPanel(int kind, QWidget *window, Desktop &desktop, StatusFn
 
 QString DensityPanel::NameCaption() const
 {
-    return kind == 0 ? QStringLiteral("Material") : QString::fromUtf8("Fluído");
+    return kind == DensityKind::Solids ? QStringLiteral("Material") : QString::fromUtf8("Fluído");
 }
 
 void DensityPanel::BuildLists()
 {
-    const QString index = QString::number(kind);
+    const QString index = QString::number(static_cast<int>(kind));
     auto refused = [this] { status(QString::fromUtf8("Carácter no admitido")); };
     names = new SimpleCombo(frame);
     names->setObjectName(QStringLiteral("LstMats") + index);
@@ -169,7 +170,7 @@ void DensityPanel::BuildLists()
 
 void DensityPanel::BuildButtons()
 {
-    const QString index = QString::number(kind);
+    const QString index = QString::number(static_cast<int>(kind));
     QToolButton *btVes = DensityPictureButton(frame, QStringLiteral("BtVes") + index,
                                               QStringLiteral(":/densities/transfer.svg"));
     btVes->setGeometry(TwipsRect(120, 2160, 375, 240));

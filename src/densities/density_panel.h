@@ -32,7 +32,7 @@ class Windows1252Validator;
 // A picture button of the density window: the picture alone, no frame.
 QToolButton *DensityPictureButton(QWidget *parent, const QString &name, const QString &picture);
 
-// One table of the density window (kind 0 the solids, 1 the fluids): its frame `PMat<k>` with
+// One table of the density window, the solids or the fluids: its frame `PMat<k>` (k 0 or 1) with
 // the edit lines and lists `LstMats<k>` and `LstD<k>` and the buttons, the records, the record
 // being edited and the file they are read from and written to.
 class DensityPanel : public QObject
@@ -46,7 +46,8 @@ public:
     using TransferFn = std::function<void(const QString &name, const QString &density)>;
 
     // Builds the frame and its controls in `window`, which owns them; boxes go through `desktop`.
-    DensityPanel(int kind, QWidget *window, Desktop &desktop, StatusFn status, TransferFn transfer);
+    DensityPanel(DensityKind kind, QWidget *window, Desktop &desktop, StatusFn status,
+                 TransferFn transfer);
 
     // Reads the table's file; a file that is there but could not be read whole locks the panel.
     DensityLoad Load();
@@ -99,7 +100,7 @@ private:
     void Sort();
     void Transfer();
 
-    const int kind;
+    const DensityKind kind;
     const QString file;
     QWidget *window;
     Desktop &desktop;

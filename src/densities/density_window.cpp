@@ -63,42 +63,39 @@ FDens::FDens(Desktop &desktop, TransferDensityFn transfer, QWidget *parent)
     FillBackground(this, kBackground);
     // The pointer coming back from a control onto the background brings no Enter: its moves do.
     setMouseTracking(true);
-    installEventFilter(this);
+    statusLine.Describe(this, QString());
 
     for (int k = 0; k < 2; ++k) {
+        const auto kind = static_cast<DensityKind>(k);
         DensityPanel::TransferFn chosen;
         if (this->transfer)
-            chosen = [this, k](const QString &name, const QString &density) {
-                this->transfer(static_cast<DensityKind>(k), name, density);
+            chosen = [this, kind](const QString &name, const QString &density) {
+                this->transfer(kind, name, density);
             };
         panels[k] = new DensityPanel(
-            k, this, desktop, [this](const QString &text) { SetStatus(text); }, std::move(chosen));
+            kind, this, desktop, [this](const QString &text) { SetStatus(text); },
+            std::move(chosen));
         panels[k]->Frame()->setMouseTracking(true);
+        // Each button is named by its status text, and Return presses it as Space does.
         for (const auto &[control, text] : panels[k]->HoverTexts()) {
-            hoverTexts.insert(control, text);
-            control->installEventFilter(this);
+            statusLine.Describe(control, text);
+            if (auto *button = qobject_cast<QAbstractButton *>(control))
+                PressOnReturn(button);
         }
     }
 
     btSurt = DensityPictureButton(this, QStringLiteral("BtSurt"),
                                   QStringLiteral(":/densities/exit.svg"));
     btSurt->setGeometry(TwipsRect(120, 2640, 375, 240));
-    hoverTexts.insert(btSurt, QStringLiteral(" Salir"));
-    btSurt->installEventFilter(this);
+    statusLine.Describe(btSurt, QStringLiteral(" Salir"));
+    PressOnReturn(btSurt);
     connect(btSurt, &QToolButton::clicked, this, &QWidget::close);
-
-    // Each button is named by its status text, and Return presses it as Space does.
-    for (auto at = hoverTexts.cbegin(); at != hoverTexts.cend(); ++at) {
-        if (auto *button = qobject_cast<QAbstractButton *>(at.key())) {
-            button->setAccessibleName(at.value().trimmed());
-            PressOnReturn(button);
-        }
-    }
 
     etDscr = new QLabel(this);
     etDscr->setObjectName(QStringLiteral("EtDscr"));
     etDscr->setGeometry(TwipsRect(600, 2655, 5295, 240));
     FillBackground(etDscr, kStatusColour);
+    statusLine.ShowIn(etDscr);
 
     CenterForm(this);
     MoveByTwips(this, 2000, -4000);
@@ -134,19 +131,19 @@ FDens *FDens::ShowDensities(QPointer<FDens> &window, Desktop &desktop, TransferD
     return ShowSingle(window, [&] { return new FDens(desktop, std::move(transfer), parent); });
 }
 
-bool FDens::Locked(int kind) const
+bool FDens::Locked(DensityKind kind) const
 {
-    return panels[kind]->Locked();
+    return panels[static_cast<size_t>(kind)]->Locked();
 }
 
-QList<DensityRecord> FDens::Records(int kind) const
+QList<DensityRecord> FDens::Records(DensityKind kind) const
 {
-    return panels[kind]->Records();
+    return panels[static_cast<size_t>(kind)]->Records();
 }
 
-int FDens::EditRow(int kind) const
+int FDens::EditRow(DensityKind kind) const
 {
-    return panels[kind]->EditRow();
+    return panels[static_cast<size_t>(kind)]->EditRow();
 }
 
 bool FDens::SaveModifiedTables()
@@ -212,21 +209,7 @@ void FDens::closeEvent(QCloseEvent *event)
 
 void FDens::SetStatus(const QString &text)
 {
-    etDscr->setText(text);
-}
-
-bool FDens::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::MouseMove:
-        if (watched == this || hoverTexts.contains(watched))
-            SetStatus(hoverTexts.value(watched));
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
+    statusLine.Show(text);
 }
 
 } // namespace taluv

@@ -6,8 +6,8 @@
 
 #include "densities/density_file.h"
 #include "densities/density_record.h"
+#include "windows/description_line.h"
 
-#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -57,15 +57,14 @@ public:
 
     // True when the table's file is there but could not be read whole: the table cannot be
     // edited in this opening and its file is never written.
-    bool Locked(int kind) const;
+    bool Locked(DensityKind kind) const;
 
     // A copy of the table's records (the window holds them compactly).
-    QList<DensityRecord> Records(int kind) const;
-    int EditRow(int kind) const;
+    QList<DensityRecord> Records(DensityKind kind) const;
+    int EditRow(DensityKind kind) const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void SetStatus(const QString &text);
@@ -78,7 +77,7 @@ private:
     std::array<DensityPanel *, 2> panels{}; // the solids, the fluids
     QToolButton *btSurt = nullptr;
     QLabel *etDscr = nullptr;
-    QHash<QObject *, QString> hoverTexts; // what the status line says with the pointer over it
+    DescriptionLine statusLine; // what etDscr says with the pointer over a control
     bool saving = false;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/text_file.h"
 #include "windows/accessibility.h"
 #include "windows/geometry.h"
+#include "windows/single_window.h"
 
 #include <QFontDatabase>
 #include <QPlainTextEdit>
@@ -58,9 +59,7 @@ FView *ShowTextFile(const QString &path, QWidget *parent)
         delete view;
         return nullptr;
     }
-    view->show();
-    view->raise();
-    view->activateWindow();
+    BringForward(view);
     view->setFocus();
     return view;
 }

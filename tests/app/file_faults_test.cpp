@@ -51,9 +51,9 @@ QByteArray LargeTable()
     return bytes;
 }
 
-void AddRecord(FDens *window, int kind, const QString &name, const QString &density)
+void AddRecord(FDens *window, DensityKind kind, const QString &name, const QString &density)
 {
-    const QString k = QString::number(kind);
+    const QString k = QString::number(static_cast<int>(kind));
     QTest::keyClicks(Find<SimpleCombo>(window, "LstMats" + k)->LineEdit(), name);
     QLineEdit *edit = Find<SimpleCombo>(window, "LstD" + k)->LineEdit();
     QTest::keyClicks(edit, density);
@@ -200,8 +200,8 @@ void FileFaultsTest::densityTableBeyondTheLimit()
     QVERIFY(WriteBytes(QStringLiteral("Solids.txt"), old));
     QVERIFY(WriteBytes(QStringLiteral("Fluids.txt"), "Agua\r\n1\r\n"));
     FDens *window = OpenDensities();
-    const qsizetype records = window->Records(0).size();
-    AddRecord(window, 0, QStringLiteral("Zinc"), QStringLiteral("7.13"));
+    const qsizetype records = window->Records(DensityKind::Solids).size();
+    AddRecord(window, DensityKind::Solids, QStringLiteral("Zinc"), QStringLiteral("7.13"));
     LimitFileSize(4096); // the table is 10 KiB: its new copy cannot be written whole
 
     QVERIFY(!window->close()); // the fake answers Cancel
@@ -212,7 +212,7 @@ void FileFaultsTest::densityTableBeyondTheLimit()
     QCOMPARE(ReadBytes(QStringLiteral("Solids.txt")), old);
     QCOMPARE(Entries(), (QStringList{QStringLiteral("Fluids.txt"), QStringLiteral("Solids.txt")}));
     QVERIFY(window->isVisible());
-    QCOMPARE(window->Records(0).size(), records + 1);
+    QCOMPARE(window->Records(DensityKind::Solids).size(), records + 1);
 
     setrlimit(RLIMIT_FSIZE, &original);
     QVERIFY(window->close());
@@ -278,7 +278,7 @@ void FileFaultsTest::readOnlyFolder()
     QVERIFY(QDir().mkdir(QStringLiteral("Prbls")));
     QVERIFY(QFile::setPermissions(QStringLiteral("Prbls"), QFile::ReadOwner | QFile::ExeOwner));
     FDens *window = OpenDensities();
-    AddRecord(window, 0, QStringLiteral("Zinc"), QStringLiteral("7.13"));
+    AddRecord(window, DensityKind::Solids, QStringLiteral("Zinc"), QStringLiteral("7.13"));
     QPointer<FTools> tools;
     OpenToolsEditor(tools, nullptr, state, desktop);
     // The folder itself read-only: no new copy of any table can be made beside the old one.
@@ -289,7 +289,7 @@ void FileFaultsTest::readOnlyFolder()
     QCOMPARE(desktop.failedSaves[0].text,
              QStringLiteral("No se puede guardar Solids.txt: permiso denegado"));
     QCOMPARE(ReadBytes(QStringLiteral("Solids.txt")), kMetals);
-    QCOMPARE(window->Records(0).size(), 4);
+    QCOMPARE(window->Records(DensityKind::Solids).size(), 4);
 
     Click(tools, "BtOk");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -325,9 +325,9 @@ void FileFaultsTest::filesWithoutTheRightToRead()
     QCOMPARE(desktop.messages[0].text,
              QStringLiteral("No se puede leer Solids.txt: permiso denegado"));
     QCOMPARE(desktop.messages[0].title, QStringLiteral("Error"));
-    QVERIFY(window->Locked(0));
+    QVERIFY(window->Locked(DensityKind::Solids));
     QVERIFY(!Find<QPushButton>(window, "BtNou0")->isEnabled());
-    AddRecord(window, 1, QStringLiteral("Aceite"), QStringLiteral("0,92"));
+    AddRecord(window, DensityKind::Fluids, QStringLiteral("Aceite"), QStringLiteral("0,92"));
     QVERIFY(window->close());
     QVERIFY(desktop.failedSaves.isEmpty());
     QCOMPARE(ReadBytes(QStringLiteral("Fluids.txt")),

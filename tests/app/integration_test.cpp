@@ -453,14 +453,14 @@ void IntegrationTest::oneDensityWindowAndItsTransfers()
     QList<FDens *> open = Open<FDens>(form.get());
     QCOMPARE(open.size(), 1);
     FDens *densities = open.first();
-    QCOMPARE(densities->Records(0).size(), 2);
+    QCOMPARE(densities->Records(DensityKind::Solids).size(), 2);
 
     // A second opening brings the same window and reads nothing: the files are gone meanwhile.
     QVERIFY(QFile::remove("Solids.txt"));
     Action(form.get(), "OpDens")->trigger();
     QTest::mouseClick(Find<QPushButton>(form.get(), "BtDens"), Qt::LeftButton);
     QCOMPARE(Open<FDens>(form.get()), QList<FDens *>{densities});
-    QCOMPARE(densities->Records(0).size(), 2);
+    QCOMPARE(densities->Records(DensityKind::Solids).size(), 2);
     QVERIFY(desktop.messages.isEmpty());
 
     // A double-click on a material puts its density, as written in the table, and its name.
@@ -611,7 +611,7 @@ void IntegrationTest::failedSaveKeepsTheProgram()
     QCOMPARE(code, kStillRunning);
     QVERIFY(form->isVisible());
     QVERIFY(densities && densities->isVisible());
-    QCOMPARE(densities->Records(0).size(), 3); // the edit is kept
+    QCOMPARE(densities->Records(DensityKind::Solids).size(), 3); // the edit is kept
 
     // Once the table can be written, the same way out saves it and ends.
     desktop.failedSaves.clear();

@@ -575,7 +575,7 @@ void KeyboardAndReadersTest::tabIntoTheDensityListSelectsNothing()
     QTest::keyClicks(name, "Zinc");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // into the list of names
     QCOMPARE(QApplication::focusWidget(), Find<SimpleCombo>(densities, "LstMats0")->ListView());
-    QCOMPARE(densities->EditRow(0), 0);
+    QCOMPARE(densities->EditRow(DensityKind::Solids), 0);
     QCOMPARE(name->text(), QStringLiteral("Zinc"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // into the density line
     QTest::keyClicks(QApplication::focusWidget(), "7.14");
@@ -641,19 +641,19 @@ void KeyboardAndReadersTest::deleteInADensityList()
     // In the edit line Delete is the line's own: it erases a character, never the record.
     names->ListView()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(names->ListView(), Qt::Key_Delete); // nothing selected: nothing erased
-    QCOMPARE(densities->Records(0).size(), 2);
+    QCOMPARE(densities->Records(DensityKind::Solids).size(), 2);
     QTest::keyClick(names->ListView(), Qt::Key_Down);
     QTest::keyClick(names->ListView(), Qt::Key_Down); // Bronce
     names->LineEdit()->setFocus(Qt::TabFocusReason);
     names->LineEdit()->home(false);
     QTest::keyClick(names->LineEdit(), Qt::Key_Delete);
-    QCOMPARE(densities->Records(0).size(), 2);
-    QCOMPARE(densities->EditRow(0), 2);
+    QCOMPARE(densities->Records(DensityKind::Solids).size(), 2);
+    QCOMPARE(densities->EditRow(DensityKind::Solids), 2);
     names->ListView()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(names->ListView(), Qt::Key_Delete);
-    QCOMPARE(densities->Records(0).size(), 1);
-    QCOMPARE(densities->Records(0).first().name, QStringLiteral("Acero"));
-    QCOMPARE(densities->EditRow(0), 0);
+    QCOMPARE(densities->Records(DensityKind::Solids).size(), 1);
+    QCOMPARE(densities->Records(DensityKind::Solids).first().name, QStringLiteral("Acero"));
+    QCOMPARE(densities->EditRow(DensityKind::Solids), 0);
 }
 
 void KeyboardAndReadersTest::returnPressesTheFocusedButton_data()

@@ -43,7 +43,7 @@ namespace {
 
 struct Transferred
 {
-    int kind;
+    DensityKind kind;
     QString name;
     QString density;
 };
@@ -147,7 +147,7 @@ FDens *TestDensityWindow::Open()
 {
     window =
         new FDens(*desktop, [this](DensityKind kind, const QString &name, const QString &density) {
-            transfers.append({static_cast<int>(kind), name, density});
+            transfers.append({kind, name, density});
         });
     window->show();
     // What the loads found is told once the window is up.
@@ -205,7 +205,7 @@ void TestDensityWindow::windowLayout()
             QVERIFY2(!button->icon().isNull(), b);
             QCOMPARE(button->size(), QSize(25, 16));
         }
-        QCOMPARE(window->EditRow(i.toInt()), 0);
+        QCOMPARE(window->EditRow(static_cast<DensityKind>(i.toInt())), 0);
     }
     QVERIFY(!Find<QToolButton>(window, "BtSurt")->icon().isNull());
     QCOMPARE(Entries("LstMats0"), (QStringList{"Acero", "Bronce", "Cobre"}));
@@ -307,7 +307,7 @@ void TestDensityWindow::commaKeptAndTransferred()
     QCOMPARE(Edit("LstD1")->text(), QString("0,92"));
     QTest::mouseClick(Find<QToolButton>(window, "BtVes1"), Qt::LeftButton);
     QCOMPARE(transfers.size(), 1);
-    QCOMPARE(transfers.first().kind, 1);
+    QCOMPARE(transfers.first().kind, DensityKind::Fluids);
     QCOMPARE(transfers.first().name, QString("Aceite"));
     QCOMPARE(transfers.first().density, QString("0,92"));
     QVERIFY(window->close());
@@ -344,7 +344,7 @@ void TestDensityWindow::firstLetterJump()
     QVERIFY(WriteBytes("Solids.txt", kMetals));
     Open();
     QTest::keyClicks(Edit("LstMats0"), typed);
-    QCOMPARE(window->EditRow(0), editRow);
+    QCOMPARE(window->EditRow(DensityKind::Solids), editRow);
     QCOMPARE(Edit("LstMats0")->text(), nameLine);
     QCOMPARE(Edit("LstD0")->text(), densityLine);
     QCOMPARE(Find<QPushButton>(window, "BtBrr0")->isEnabled(), editRow != 0);
@@ -364,7 +364,7 @@ void TestDensityWindow::caretMovedAfterJumpEditsTheRecord()
     QTest::keyClicks(Edit("LstMats0"), "b");
     QTest::keyClick(Edit("LstMats0"), Qt::Key_End);
     QTest::keyClicks(Edit("LstMats0"), " fosforoso");
-    QCOMPARE(window->EditRow(0), 2);
+    QCOMPARE(window->EditRow(DensityKind::Solids), 2);
     QTest::keyClick(Edit("LstMats0"), Qt::Key_Return);
     QCOMPARE(Entries("LstMats0"), (QStringList{"Acero", "Bronce fosforoso", "Cobre"}));
     QCOMPARE(Entries("LstD0"), (QStringList{"7.86", "8.8", "8.96"}));
@@ -385,18 +385,18 @@ void TestDensityWindow::erasingTheJumpedToName()
     QVERIFY(WriteBytes("Solids.txt", kMetals));
     Open();
     QTest::keyClicks(Edit("LstMats0"), "c");
-    QCOMPARE(window->EditRow(0), 3);
+    QCOMPARE(window->EditRow(DensityKind::Solids), 3);
     QTest::keyClick(Edit("LstMats0"), Qt::Key(key));
     QCOMPARE(Edit("LstMats0")->text(), QString());
     QCOMPARE(Edit("LstD0")->text(), QString());
-    QCOMPARE(window->EditRow(0), 0);
+    QCOMPARE(window->EditRow(DensityKind::Solids), 0);
     QVERIFY(!Find<QPushButton>(window, "BtBrr0")->isEnabled());
     QVERIFY(!List("LstMats0")->selectionModel()->hasSelection());
     QCOMPARE(Entries("LstMats0"), (QStringList{"Acero", "Bronce", "Cobre"}));
 
     // The empty line jumps again at the next letter.
     QTest::keyClicks(Edit("LstMats0"), "b");
-    QCOMPARE(window->EditRow(0), 2);
+    QCOMPARE(window->EditRow(DensityKind::Solids), 2);
 }
 
 void TestDensityWindow::replaceOrAppend_data()
@@ -433,14 +433,14 @@ void TestDensityWindow::replaceOrAppend()
     QVERIFY(WriteBytes("Solids.txt", kMetals));
     Open();
     ClickRow("LstD0", 2);
-    QCOMPARE(window->EditRow(0), 3);
+    QCOMPARE(window->EditRow(DensityKind::Solids), 3);
     QCOMPARE(Edit("LstMats0")->text(), QString("Cobre"));
     if (before == "BtNou0")
         QTest::mouseClick(Find<QPushButton>(window, "BtNou0"), Qt::LeftButton);
     else if (before == "Esc")
         QTest::keyClick(Edit("LstMats0"), Qt::Key_Escape);
     if (!before.isEmpty()) {
-        QCOMPARE(window->EditRow(0), 0);
+        QCOMPARE(window->EditRow(DensityKind::Solids), 0);
         QCOMPARE(Edit("LstMats0")->text(), QString());
         QCOMPARE(Edit("LstD0")->text(), QString());
         QVERIFY(!Find<QPushButton>(window, "BtBrr0")->isEnabled());
@@ -456,7 +456,7 @@ void TestDensityWindow::replaceOrAppend()
         QTest::keyClick(Edit(incorporate), Qt::Key_Return);
     QCOMPARE(Entries("LstMats0"), names);
     QCOMPARE(Entries("LstD0"), densities);
-    QCOMPARE(window->EditRow(0), 0);
+    QCOMPARE(window->EditRow(DensityKind::Solids), 0);
     QCOMPARE(Edit("LstMats0")->text(), QString());
     QVERIFY(!Find<QPushButton>(window, "BtBrr0")->isEnabled());
 }
@@ -472,7 +472,7 @@ void TestDensityWindow::eraseRecord()
     QCOMPARE(Entries("LstMats0"), (QStringList{"Acero", "Cobre"}));
     QCOMPARE(Entries("LstD0"), (QStringList{"7.86", "8.96"}));
     QVERIFY(!erase->isEnabled());
-    QCOMPARE(window->EditRow(0), 0);
+    QCOMPARE(window->EditRow(DensityKind::Solids), 0);
     QVERIFY(!List("LstMats0")->selectionModel()->hasSelection());
     QVERIFY(window->close());
     QCOMPARE(ReadBytes("Solids.txt"), QByteArray("Acero\r\n7.86\r\nCobre\r\n8.96\r\n"));
@@ -488,7 +488,7 @@ void TestDensityWindow::sortCaseAndAmpersand()
     QCOMPARE(Entries("LstMats1"),
              (QStringList{"Aceite", "Agua de mar", "Agua", "agua", "Sal & agua"}));
     QCOMPARE(Entries("LstD1"), (QStringList{"0,92", "1.03", "0,99", "1,00", "1,2"}));
-    QCOMPARE(window->EditRow(1), 0);
+    QCOMPARE(window->EditRow(DensityKind::Fluids), 0);
     QVERIFY(!Find<QPushButton>(window, "BtBrr1")->isEnabled());
     QVERIFY(window->close());
     QCOMPARE(ReadBytes("Fluids.txt"), QByteArray("Aceite\r\n0,92\r\nAgua de mar\r\n1.03\r\nAgua\r\n"
@@ -501,12 +501,12 @@ void TestDensityWindow::doubleClickTransfersAndStaysOpen()
     Open();
     ClickRow("LstD0", 1, true);
     QCOMPARE(transfers.size(), 1);
-    QCOMPARE(transfers.first().kind, 0);
+    QCOMPARE(transfers.first().kind, DensityKind::Solids);
     QCOMPARE(transfers.first().name, QString("Bronce"));
     QCOMPARE(transfers.first().density, QString("8.8"));
     QVERIFY(window);
     QVERIFY(window->isVisible());
-    QCOMPARE(window->EditRow(0), 2);
+    QCOMPARE(window->EditRow(DensityKind::Solids), 2);
 }
 
 void TestDensityWindow::transferNeedsNameAndDensity_data()
@@ -536,7 +536,7 @@ void TestDensityWindow::arrowKeysSelect()
     Open();
     ClickRow("LstMats0", 0);
     QTest::keyClick(List("LstMats0"), Qt::Key_Down);
-    QCOMPARE(window->EditRow(0), 2);
+    QCOMPARE(window->EditRow(DensityKind::Solids), 2);
     QCOMPARE(Edit("LstMats0")->text(), QString("Bronce"));
     QCOMPARE(List("LstD0")->currentIndex().row(), 1);
 }
@@ -646,7 +646,7 @@ void TestDensityWindow::showingAgainDoesNotReload()
     QVERIFY(WriteBytes("Solids.txt", "Oro\r\n19.3\r\n"));
     QCOMPARE(FDens::ShowDensities(window, *desktop, transfer), first);
     QCOMPARE(Entries("LstMats0"), (QStringList{"Acero", "Bronce", "Cobre"}));
-    QCOMPARE(first->EditRow(0), 2);
+    QCOMPARE(first->EditRow(DensityKind::Solids), 2);
 
     QVERIFY(first->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -765,8 +765,8 @@ void TestDensityWindow::tableThatCannotBeReadIsNotEditable()
     QCOMPARE(desktop->messages.size(), 1);
     QCOMPARE(desktop->messages[0].text, QString("No se puede leer Solids.txt: no es un fichero"));
     QCOMPARE(desktop->messages[0].title, QString("Error"));
-    QVERIFY(window->Locked(0));
-    QVERIFY(!window->Locked(1));
+    QVERIFY(window->Locked(DensityKind::Solids));
+    QVERIFY(!window->Locked(DensityKind::Fluids));
     for (const char *name : {"BtBrr0", "BtNou0"})
         QVERIFY2(!Find<QPushButton>(window, name)->isEnabled(), name);
     QVERIFY(!Find<QToolButton>(window, "BtOk0")->isEnabled());
@@ -779,7 +779,7 @@ void TestDensityWindow::tableThatCannotBeReadIsNotEditable()
     // Return in the list and the sort change nothing on disk: the table is never written.
     QTest::keyClick(List("LstMats0"), Qt::Key_Return);
     QTest::mouseClick(Find<QToolButton>(window, "BtOrd0"), Qt::LeftButton);
-    QCOMPARE(window->Records(0).size(), 0);
+    QCOMPARE(window->Records(DensityKind::Solids).size(), 0);
     QVERIFY(window->close());
     QVERIFY(desktop->failedSaves.isEmpty());
     if (what == "folder")
@@ -978,7 +978,7 @@ void TestDensityWindow::recordCheckedWhenIncorporated()
     QVERIFY(WriteBytes("Solids.txt", old));
     QVERIFY(WriteBytes("Fluids.txt", "Agua\r\n1\r\n"));
     Open();
-    const QList<taluv::DensityRecord> before = window->Records(0);
+    const QList<taluv::DensityRecord> before = window->Records(DensityKind::Solids);
     // Written past the typing filters (a screen reader's text entry goes through them, but
     // setText does not), so the check at incorporation is the one that must hold.
     for (const auto &[control, text] : {std::pair{"LstMats0", name}, std::pair{"LstD0", density}})
@@ -991,7 +991,7 @@ void TestDensityWindow::recordCheckedWhenIncorporated()
         QVERIFY(desktop->messages.isEmpty());
         QList<taluv::DensityRecord> after = before;
         after.append({name, density});
-        QCOMPARE(window->Records(0), after);
+        QCOMPARE(window->Records(DensityKind::Solids), after);
         QVERIFY(window->close());
         QVERIFY(desktop->failedSaves.isEmpty());
         return;
@@ -1000,7 +1000,7 @@ void TestDensityWindow::recordCheckedWhenIncorporated()
     QCOMPARE(desktop->messages[0].text,
              QString::fromUtf8("Registro no válido: carácter no admitido"));
     QCOMPARE(desktop->messages[0].title, QString("Error"));
-    QCOMPARE(window->Records(0), before);
+    QCOMPARE(window->Records(DensityKind::Solids), before);
     QVERIFY(window->close());
     QCOMPARE(ReadBytes("Solids.txt"), old);
 }
@@ -1060,7 +1060,7 @@ void TestDensityWindow::twoWindowsOnOneFolder()
     cobre->clear();
     QTest::keyClicks(cobre, "8.9");
     QTest::keyClick(cobre, Qt::Key_Return);
-    QCOMPARE(other->Records(0).size(), 4);
+    QCOMPARE(other->Records(DensityKind::Solids).size(), 4);
 
     FDens *first = secondFirst ? other.data() : one.data();
     FDens *second = secondFirst ? one.data() : other.data();
