@@ -4,7 +4,7 @@
 
 // Pictures of the density window, the problems window, the option chooser and the tools window
 // for the documentation, each as it opens over the sample tables:
-//   taluv_screenshot_windows <folder for the pictures> <sample data folder>
+//   taluv_shots_tables <folder for the pictures> <sample data folder>
 #include "densities/density_window.h"
 #include "platform/desktop.h"
 #include "problems/option_chooser.h"
@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3) {
-        std::fprintf(stderr, "usage: taluv_screenshot_windows folder data\n");
+        std::fprintf(stderr, "usage: taluv_shots_tables folder data\n");
         return 2;
     }
     const QDir pictures(QDir(args[1]).absolutePath());
@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
 
     QDir::setCurrent(QDir::tempPath());
     if (!ok) {
-        std::fprintf(stderr, "taluv_screenshot_windows: a picture could not be made\n");
+        std::fprintf(stderr, "taluv_shots_tables: a picture could not be made\n");
         return 1;
     }
     return 0;

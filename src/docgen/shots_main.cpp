@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Saves a picture of the main window after the data of a solid have been accepted:
-// taluv_screenshot OUT.png [M Ds] [--drag TOP] (run on the offscreen platform; 600 g and
+// taluv_shots_main OUT.png [M Ds] [--drag TOP] (run on the offscreen platform; 600 g and
 // 0.5 g/cm3 by default). With --drag the solid is caught with the mouse after the acceptance and
 // held at TOP twips, the picture taken before the button is let go.
 #include "app/main_window.h"
@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
         arguments.remove(drag, 2);
     }
     if ((arguments.size() != 2 && arguments.size() != 4) || dragTop == -2) {
-        std::fprintf(stderr, "usage: taluv_screenshot OUT.png [M Ds] [--drag TOP]\n");
+        std::fprintf(stderr, "usage: taluv_shots_main OUT.png [M Ds] [--drag TOP]\n");
         return 2;
     }
     const QString mass = arguments.size() == 4 ? arguments[2] : QStringLiteral("600");
