@@ -7,6 +7,7 @@
 // microseconds a tick or a step.
 #include "app/main_window.h"
 #include "app/picture_button.h"
+#include "platform/desktop.h"
 
 #include <QApplication>
 #include <QLineEdit>
