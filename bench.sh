@@ -18,9 +18,9 @@ trap 'rm -rf "$table" "$work"' EXIT
 cp -r data/. "$work"/
 
 # Micro-benchmarks (Google Benchmark), each against its goal in bench/goals.tsv.
-for b in build/bench/bench/*/bench_*; do
+for b in build/bench/bench/*/*_bench; do
     [ -x "$b" ] && [ -f "$b" ] || continue
-    [ "$(basename "$b")" = bench_density_window ] && continue
+    [ "$(basename "$b")" = densities_window_bench ] && continue
     echo "running $(basename "$b")" >&2
     (cd "$work" && QT_QPA_PLATFORM=offscreen "$OLDPWD/$b" --benchmark_format=csv \
         --benchmark_min_time=0.2 2>/dev/null) | bench/report.py bench/goals.tsv >>"$table"
@@ -28,7 +28,7 @@ done
 
 # The density window with a million records (its own output, turned into rows here).
 echo "running the density window with 1,000,000 records" >&2
-(cd "$work" && QT_QPA_PLATFORM=offscreen "$OLDPWD/build/bench/bench/densities/bench_density_window" \
+(cd "$work" && QT_QPA_PLATFORM=offscreen "$OLDPWD/build/bench/bench/densities/densities_window_bench" \
     1000000 2>/dev/null) | awk -F': ' '
     function ms(t) { sub(/ ms.*/, "", t); return t + 0 }
     /^open/  { printf "density window opens, 1,000,000 records\t< 1 s\t%s ms\t%.3f\n", ms($2), ms($2) / 1000 }
@@ -44,7 +44,7 @@ echo "running the density window with 1,000,000 records" >&2
 echo "running the start-up, memory, idle and timer-period figures" >&2
 release=$PWD/build/bench
 xvfb-run -a -s '-screen 0 1024x768x24' bench/startup/measure.py "$release/src/app/taluv" \
-    "$release/bench/startup/bare_window" "$release/bench/startup/tick_period" "$work" 21 >>"$table"
+    "$release/bench/startup/startup_bare_window" "$release/bench/startup/startup_tick_period" "$work" 21 >>"$table"
 
 echo
 printf '| figure | goal | measured | ratio |\n|---|---|---|---|\n'

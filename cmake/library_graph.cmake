@@ -49,7 +49,7 @@ foreach(line IN LISTS lines)
         set(drawn TRUE)
         foreach(end IN ITEMS ${from} ${to})
             if(NOT end MATCHES "^taluv(_[a-z_]+)?$"
-               OR end MATCHES "^taluv_(make_|screenshot|shots_|ico$)|_resources_")
+               OR end MATCHES "^taluv_(make_|shots_|ico$)|_resources_")
                 set(drawn FALSE)
             endif()
         endforeach()
@@ -87,7 +87,7 @@ if(MODE STREQUAL "render")
     message(STATUS "Wrote ${picture}")
 elseif(MODE STREQUAL "check")
     if(NOT EXISTS ${picture})
-        message(FATAL_ERROR "${picture} is missing: build the target library_graph")
+        message(FATAL_ERROR "${picture} is missing: build the target docs")
     endif()
     # dot writes each edge's title as "from&#45;&gt;to"; the semicolons would split a list.
     file(READ ${picture} svg)
@@ -104,7 +104,7 @@ elseif(MODE STREQUAL "check")
         list(REMOVE_ITEM missing ${drawn})
         set(stale ${drawn})
         list(REMOVE_ITEM stale ${edges})
-        message(FATAL_ERROR "docs/images/libraries.svg is stale: build the target library_graph.\n"
+        message(FATAL_ERROR "docs/images/libraries.svg is stale: build the target docs.\n"
                             "  in the build, not drawn: ${missing}\n"
                             "  drawn, not in the build: ${stale}")
     endif()

@@ -4,8 +4,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs every fuzz target of a fuzz build (any fuzz/<subsystem>/fuzz_* executable) from its seed
-# corpus fuzz/corpus/<name without fuzz_>/, bounded in runs and in time. Fails on the first finding.
+# Runs every fuzz target of a fuzz build (any fuzz/<subject>/<subject>_<thing>_fuzz executable) from
+# its seed corpus fuzz/corpus/<its name>/, bounded in runs and in time. Fails on the first finding.
 # Usage: scripts/run_fuzzers.sh BUILD_DIR   (FUZZ_RUNS, FUZZ_SECONDS override the bounds)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,7 +13,7 @@ build=$(cd "$1" && pwd)
 runs=${FUZZ_RUNS:-2000000}
 seconds=${FUZZ_SECONDS:-20}
 
-mapfile -t targets < <(find "$build/fuzz" -type f -perm -u+x -name 'fuzz_*' | sort)
+mapfile -t targets < <(find "$build/fuzz" -type f -perm -u+x -name '*_fuzz' | sort)
 if [ ${#targets[@]} -eq 0 ]; then
     echo "no fuzz targets under $build/fuzz" >&2
     exit 1
@@ -29,7 +29,7 @@ for target in "${targets[@]}"; do
     name=$(basename "$target")
     corpus="$work/$name"
     mkdir -p "$corpus"
-    seeds="$root/fuzz/corpus/${name#fuzz_}"
+    seeds="$root/fuzz/corpus/$name"
     if [ -d "$seeds" ]; then
         cp -r "$seeds"/. "$corpus"/
     fi

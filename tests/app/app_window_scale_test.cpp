@@ -1,0 +1,476 @@
+// SPDX-FileCopyrightText: 2026 Los autores de TALUV
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every window on the projector's scale: each control's place and size the factor times the one
+// at 100 %, its font by the factor, whether the window opens on the scale or is rescaled while
+// open; the keys, the kept scale and a picture of the main window at 200 %.
+
+#include "app/main_window.h"
+#include "desktop_state_fixture.h"
+#include "find_child.h"
+#include "problems/option_chooser.h"
+#include "problems/problems_window.h"
+#include "test_files.h"
+#include "windows/geometry.h"
+#include "windows/window_scale.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QSettings>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace taluv;
+using namespace taluv::testing;
+
+namespace {
+
+const QByteArray kSolids = "Acero\r\n7.86\r\nBronce\r\n8.8\r\n";
+const QByteArray kFluids = "Agua\r\n1\r\nAceite\r\n0,92\r\n";
+const QByteArray kTools = "Calculadora\r\ncalc\r\n\r\n\r\n\r\n";
+
+// What the scale changes in a window: the places of its named controls (those a layout or a
+// splitter places are theirs, within their size limits), their fonts, and the window's own size
+// (a main window's central area).
+struct Look
+{
+    QMap<QString, QRect> places;
+    QMap<QString, std::pair<QSize, QSize>> limits; // least and largest, of the laid-out controls
+    QMap<QString, QRect> divided; // the places a splitter gives, give or take its handle
+    QMap<QString, double> fonts;  // pixels, or points when the font is sized in points
+    QSize size;
+};
+
+double FontSize(const QFont &font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+}
+
+Look LookOf(QWidget *window)
+{
+    Look look;
+    auto *main = qobject_cast<QMainWindow *>(window);
+    look.size = main ? main->centralWidget()->size() : window->size();
+    look.fonts.insert(QStringLiteral("(window)"), FontSize(window->font()));
+    QMap<QString, int> seen;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        // Controls not shown yet (the force arrows before "ok") have no place of their own.
+        if (w->isWindow() || w->objectName().isEmpty() || w->objectName().startsWith("qt_") ||
+            !w->isVisibleTo(window))
+            continue;
+        const QString key =
+            w->objectName() + QLatin1Char('#') + QString::number(seen[w->objectName()]++);
+        if (qobject_cast<QSplitter *>(w->parentWidget()))
+            look.divided.insert(key, w->geometry());
+        if (w->parentWidget()->layout() || qobject_cast<QSplitter *>(w->parentWidget()))
+            look.limits.insert(key, {w->minimumSize(), w->maximumSize()});
+        else
+            look.places.insert(key, w->geometry());
+        if (w->testAttribute(Qt::WA_SetFont))
+            look.fonts.insert(key, FontSize(w->font()));
+    }
+    return look;
+}
+
+// The share of the pixels of `scaled` as `enlarged` has them.
+double Alike(const QImage &scaled, const QImage &enlarged)
+{
+    qint64 same = 0;
+    for (int y = 0; y < scaled.height(); ++y) {
+        for (int x = 0; x < scaled.width(); ++x) {
+            const QRgb a = scaled.pixel(x, y);
+            const QRgb b = enlarged.pixel(x, y);
+            same += std::abs(qRed(a) - qRed(b)) <= 40 && std::abs(qGreen(a) - qGreen(b)) <= 40 &&
+                    std::abs(qBlue(a) - qBlue(b)) <= 40;
+        }
+    }
+    return double(same) / (qint64(scaled.width()) * scaled.height());
+}
+
+// The dark pixels of a picture: its lines, marks and texts.
+qint64 Dark(const QImage &picture)
+{
+    qint64 dark = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            dark += qGray(picture.pixel(x, y)) < 96;
+    return std::max<qint64>(dark, 1);
+}
+
+int Times(int pixels, double factor)
+{
+    return static_cast<int>(std::lround(pixels * factor));
+}
+
+// A size limit on the scale; none stays none.
+QSize Times(const QSize &size, double factor)
+{
+    const auto one = [factor](int v) { return v >= QWIDGETSIZE_MAX ? v : Times(v, factor); };
+    return QSize(one(size.width()), one(size.height()));
+}
+
+} // namespace
+
+class WindowScaleTest : public QObject, DesktopStateFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void everyWindowTakesTheScale_data();
+    void everyWindowTakesTheScale();
+    void keysStepKeepAndComeBack();
+    void pictureAtTwiceTheSize();
+    void benchAtTwiceTheSize();
+    void fullScreenFitsAndCentres();
+    void largerThanTheScreenKeepsItsCaptionOnIt();
+
+private:
+    QWidget *Open(const QString &which);
+    void Close(QWidget *window);
+    void PressScaleKey(Qt::Key key, int times = 1);
+
+    std::unique_ptr<WindowScale> scale;
+    std::unique_ptr<Form1> form;
+    std::unique_ptr<QWidget> own;
+};
+
+void WindowScaleTest::initTestCase()
+{
+    // The kept scale goes to a test folder of settings, never to the user's.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void WindowScaleTest::init()
+{
+    Begin();
+    QSettings(QStringLiteral("TALUV"), QStringLiteral("taluv")).clear();
+    SetScaleFactor(1.0);
+    scale = std::make_unique<WindowScale>();
+    qApp->installEventFilter(scale.get());
+    QVERIFY(WriteBytes("Solids.txt", kSolids));
+    QVERIFY(WriteBytes("Fluids.txt", kFluids));
+    QVERIFY(WriteBytes("Tools.rel", kTools));
+    QVERIFY(QDir().mkdir("Prbls"));
+    QVERIFY(WriteBytes("Prbls/tema1", "x"));
+    form = std::make_unique<Form1>(state, desktop);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void WindowScaleTest::cleanup()
+{
+    own.reset();
+    form.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    scale.reset();
+    SetScaleFactor(1.0);
+    QSettings(QStringLiteral("TALUV"), QStringLiteral("taluv")).clear();
+    End();
+}
+
+QWidget *WindowScaleTest::Open(const QString &which)
+{
+    if (which == QLatin1String("Form1"))
+        return form.get();
+    const auto trigger = [this](const char *action, const char *name) -> QWidget * {
+        Find<QAction>(form.get(), action)->trigger();
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String(name) && window->isVisible())
+                return window;
+        return nullptr;
+    };
+    if (which == QLatin1String("FDens"))
+        return trigger("OpDens", "FDens");
+    if (which == QLatin1String("FTools"))
+        return trigger("OpEdTools", "FTools");
+    if (which == QLatin1String("FTeo"))
+        return trigger("OpTeo", "FTeo");
+    if (which == QLatin1String("Fabout"))
+        return trigger("OpSobre", "Fabout");
+    if (which == QLatin1String("FHoja"))
+        return trigger("OpHoja", "FHoja");
+    if (which == QLatin1String("FLab"))
+        return trigger("OpLab", "FLab");
+    if (which == QLatin1String("FPract")) {
+        // The same exercise at every opening, whatever the clock: its answers are controls.
+        QWidget *practice = trigger("OpPract", "FPract");
+        Find<QLineEdit>(practice, "IdSemilla")->setText(QStringLiteral("2026"));
+        Find<QPushButton>(practice, "BtOtro")->click();
+        return practice;
+    }
+    if (which == QLatin1String("FHelp")) {
+        // The program's own help, on a desktop without a PDF viewer.
+        desktop.hasOpener = false;
+        if (!WriteBytes("Taluv.pdf", "%PDF-1.4\n"))
+            return nullptr;
+        return trigger("OpHlp", "FHelp");
+    }
+    if (which == QLatin1String("FTria")) {
+        auto *chooser = new FTria;
+        chooser->Prepare(QString(), QStringLiteral("Ds;Df;M"), state.language);
+        own.reset(chooser);
+    } else {
+        state.problemWindowMode = ProblemWindowMode::OpenMode;
+        own = std::make_unique<FPrbls>(state, desktop);
+    }
+    own->show();
+    return own.get();
+}
+
+void WindowScaleTest::Close(QWidget *window)
+{
+    if (window == form.get()) {
+        form.reset();
+    } else if (window == own.get()) {
+        own.reset();
+    } else {
+        window->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void WindowScaleTest::PressScaleKey(Qt::Key key, int times)
+{
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(form.get(), key, Qt::ControlModifier);
+}
+
+void WindowScaleTest::everyWindowTakesTheScale_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<bool>("whileOpen"); // rescaled while open, or opened on the scale
+
+    for (const char *window : {"Form1", "FDens", "FTools", "FTeo", "Fabout", "FPrbls", "FTria",
+                               "FHoja", "FLab", "FPract", "FHelp"}) {
+        for (const int percent : {150, 200}) {
+            QTest::addRow("%s %d %% opened", window, percent) << window << percent << false;
+            QTest::addRow("%s %d %% while open", window, percent) << window << percent << true;
+        }
+    }
+}
+
+void WindowScaleTest::everyWindowTakesTheScale()
+{
+    QFETCH(QString, window);
+    QFETCH(int, percent);
+    QFETCH(bool, whileOpen);
+    const double factor = percent / 100.0;
+
+    QWidget *opened = Open(window);
+    QVERIFY(opened);
+    // The theory sheet is one painted page and the worksheet window is laid out: their size
+    // and fonts count.
+    const Look today = LookOf(opened);
+    if (!whileOpen) {
+        Close(opened);
+        if (window == QLatin1String("Form1") || window == QLatin1String("FHoja")) {
+            SetScaleFactor(factor); // as a start with the kept scale does
+            form = std::make_unique<Form1>(state, desktop);
+            form->show();
+        } else {
+            PressScaleKey(Qt::Key_Plus, (percent - 100) / kScaleStep);
+        }
+        opened = Open(window);
+        QVERIFY(opened);
+    } else {
+        PressScaleKey(Qt::Key_Plus, (percent - 100) / kScaleStep);
+    }
+    QCOMPARE(ScaleFactor(), factor);
+
+    const Look scaled = LookOf(opened);
+    QCOMPARE(scaled.places.keys(), today.places.keys());
+    for (auto at = today.places.cbegin(); at != today.places.cend(); ++at) {
+        const QRect &was = at.value();
+        const QRect want(Times(was.x(), factor), Times(was.y(), factor), Times(was.width(), factor),
+                         Times(was.height(), factor));
+        if (scaled.places.value(at.key()) != want)
+            QFAIL(qPrintable(QStringLiteral("%1: %2,%3 %4x%5 at 100 %, %6,%7 %8x%9 scaled")
+                                 .arg(at.key())
+                                 .arg(was.x())
+                                 .arg(was.y())
+                                 .arg(was.width())
+                                 .arg(was.height())
+                                 .arg(scaled.places.value(at.key()).x())
+                                 .arg(scaled.places.value(at.key()).y())
+                                 .arg(scaled.places.value(at.key()).width())
+                                 .arg(scaled.places.value(at.key()).height())));
+    }
+    QCOMPARE(scaled.limits.keys(), today.limits.keys());
+    for (auto at = today.limits.cbegin(); at != today.limits.cend(); ++at) {
+        const auto want = std::pair(Times(at->first, factor), Times(at->second, factor));
+        QVERIFY2(scaled.limits.value(at.key()) == want,
+                 qPrintable(QStringLiteral("%1: limits %2x%3 to %4x%5 at 100 %, %6x%7 scaled")
+                                .arg(at.key())
+                                .arg(at->first.width())
+                                .arg(at->first.height())
+                                .arg(at->second.width())
+                                .arg(at->second.height())
+                                .arg(scaled.limits.value(at.key()).first.width())
+                                .arg(scaled.limits.value(at.key()).first.height())));
+    }
+    // A splitter divides on the scale; its handle keeps the style's width.
+    QCOMPARE(scaled.divided.keys(), today.divided.keys());
+    for (auto at = today.divided.cbegin(); at != today.divided.cend(); ++at) {
+        const QRect &was = at.value();
+        const QRect is = scaled.divided.value(at.key());
+        const int handle = Find<QWidget>(opened, qPrintable(at.key().section(u'#', 0, 0)))
+                               ->parentWidget()
+                               ->property("handleWidth")
+                               .toInt();
+        QVERIFY2(std::abs(is.width() - Times(was.width(), factor)) <= handle &&
+                     std::abs(is.height() - Times(was.height(), factor)) <= handle,
+                 qPrintable(QStringLiteral("%1: %2x%3 at 100 %, %4x%5 scaled")
+                                .arg(at.key())
+                                .arg(was.width())
+                                .arg(was.height())
+                                .arg(is.width())
+                                .arg(is.height())));
+    }
+    // A window its layout sizes (the worksheet window) follows its fonts.
+    if (!opened->layout() || qobject_cast<QMainWindow *>(opened))
+        QCOMPARE(scaled.size,
+                 QSize(Times(today.size.width(), factor), Times(today.size.height(), factor)));
+    for (auto at = today.fonts.cbegin(); at != today.fonts.cend(); ++at) {
+        const double want = at.value() * factor;
+        QVERIFY2(std::abs(scaled.fonts.value(at.key()) - want) <= 0.5,
+                 qPrintable(QStringLiteral("%1: font %2 at 100 %, %3 scaled")
+                                .arg(at.key())
+                                .arg(at.value())
+                                .arg(scaled.fonts.value(at.key()))));
+    }
+}
+
+// Ctrl++ and Ctrl+- step by 25 % between 100 % and 300 %, the scale is kept for the next start,
+// and Ctrl+0 brings every place back exactly.
+void WindowScaleTest::keysStepKeepAndComeBack()
+{
+    const Look today = LookOf(form.get());
+    PressScaleKey(Qt::Key_Plus, 10);
+    QCOMPARE(scale->Percent(), 300);
+    QCOMPARE(SavedScalePercent(), 300);
+    PressScaleKey(Qt::Key_Minus);
+    QCOMPARE(scale->Percent(), 275);
+    QCOMPARE(ScaleFactor(), 2.75);
+    QCOMPARE(SavedScalePercent(), 275);
+    PressScaleKey(Qt::Key_0);
+    QCOMPARE(scale->Percent(), 100);
+    QCOMPARE(SavedScalePercent(), 100);
+    const Look back = LookOf(form.get());
+    QCOMPARE(back.places, today.places);
+    QCOMPARE(back.fonts, today.fonts);
+    QCOMPARE(back.size, today.size);
+    PressScaleKey(Qt::Key_Minus);
+    QCOMPARE(scale->Percent(), 100);
+
+    // A kept value that is not a step counts as none.
+    QSettings(QStringLiteral("TALUV"), QStringLiteral("taluv"))
+        .setValue(QStringLiteral("scale/percent"), 130);
+    QCOMPARE(SavedScalePercent(), 100);
+}
+
+// The main window at 200 % is the one at 100 % enlarged: the same colours in the same places,
+// apart from the edges of texts and pictures, drawn finer.
+void WindowScaleTest::pictureAtTwiceTheSize()
+{
+    QWidget *central = form->centralWidget();
+    const QImage today = central->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    PressScaleKey(Qt::Key_Plus, 4);
+    const QImage scaled = central->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(scaled.size(), today.size() * 2);
+    const QImage enlarged =
+        today.scaled(scaled.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const double share = Alike(scaled, enlarged);
+    QVERIFY2(share >= 0.95, qPrintable(QStringLiteral("%1 of the pixels alike").arg(share)));
+}
+
+// The laboratory's bench at 200 % is the one at 100 % enlarged, its lines, marks and texts too.
+void WindowScaleTest::benchAtTwiceTheSize()
+{
+    auto *mass = Find<QLineEdit>(form.get(), "IdM");
+    auto *density = Find<QLineEdit>(form.get(), "IdDs");
+    mass->clear();
+    density->clear();
+    QTest::keyClicks(mass, QStringLiteral("270"));
+    QTest::keyClicks(density, QStringLiteral("2,7"));
+    QTest::mouseClick(Find<QPushButton>(form.get(), "OkDades"), Qt::LeftButton);
+    QWidget *bench = Find<QWidget>(Open(QStringLiteral("FLab")), "EsqLab");
+    const QImage today = bench->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    PressScaleKey(Qt::Key_Plus, 4);
+    bench->resize(today.size() * 2); // as its layout gives it, within the slider's width
+    const QImage scaled = bench->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage enlarged =
+        today.scaled(scaled.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QVERIFY2(Alike(scaled, enlarged) >= 0.95,
+             "the bench at 200 % is not the one at 100 % enlarged");
+    // As much ink: lines, marks and texts as thick as they are at 100 %, enlarged.
+    const double ink = double(Dark(scaled)) / Dark(enlarged);
+    QVERIFY2(ink >= 0.95 && ink <= 1.1, qPrintable(QStringLiteral("%1 times the ink").arg(ink)));
+}
+
+// F11 fills the screen: the content scaled to fit and centred; F11 again comes back.
+void WindowScaleTest::fullScreenFitsAndCentres()
+{
+    const QSize today = form->centralWidget()->size();
+    const QPoint sketch = Find<QWidget>(form.get(), "Esquema")->pos();
+    QTest::keyClick(form.get(), Qt::Key_F11);
+    QVERIFY(form->windowState() & Qt::WindowFullScreen);
+    const QSize screen = form->screen()->geometry().size();
+    const int menu = form->menuWidget()->sizeHint().height();
+    const double fit = std::min(double(screen.width()) / today.width(),
+                                double(screen.height() - menu) / today.height());
+    QCOMPARE(ScaleFactor(), fit);
+    const QPoint offset((screen.width() - Times(today.width(), fit)) / 2,
+                        (screen.height() - menu - Times(today.height(), fit)) / 2);
+    QCOMPARE(Find<QWidget>(form.get(), "Esquema")->pos(),
+             QPoint(Times(sketch.x(), fit), Times(sketch.y(), fit)) + offset);
+    QCOMPARE(SavedScalePercent(), 100); // the fit is not kept
+
+    QTest::keyClick(form.get(), Qt::Key_F11);
+    QVERIFY(!(form->windowState() & Qt::WindowFullScreen));
+    QCOMPARE(ScaleFactor(), 1.0);
+    QCOMPARE(Find<QWidget>(form.get(), "Esquema")->pos(), sketch);
+    QCOMPARE(form->centralWidget()->size(), today);
+
+    // A window of a fixed size comes back to it, at the chosen scale.
+    PressScaleKey(Qt::Key_Plus, 2);
+    QWidget *densities = Open(QStringLiteral("FDens"));
+    const QSize fixed = densities->size();
+    QCOMPARE(densities->minimumSize(), fixed);
+    QTest::keyClick(densities, Qt::Key_F11);
+    QVERIFY(densities->windowState() & Qt::WindowFullScreen);
+    QTest::keyClick(densities, Qt::Key_F11);
+    QCOMPARE(ScaleFactor(), 1.5);
+    QCOMPARE(densities->size(), fixed);
+    QCOMPARE(densities->maximumSize(), fixed);
+}
+
+// Centred, a window larger than the screen would put its caption and menus above it.
+void WindowScaleTest::largerThanTheScreenKeepsItsCaptionOnIt()
+{
+    form.reset();
+    SetScaleFactor(3.0);
+    form = std::make_unique<Form1>(state, desktop);
+    form->show();
+    const QRect screen = form->screen()->geometry();
+    QVERIFY(form->frameGeometry().height() > screen.height());
+    QCOMPARE(form->frameGeometry().top(), screen.top());
+    QVERIFY(form->frameGeometry().left() >= screen.left());
+}
+
+QTEST_MAIN(WindowScaleTest)
+#include "app_window_scale_test.moc"

@@ -1,0 +1,447 @@
+// SPDX-FileCopyrightText: 2026 Los autores de TALUV
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/main_window.h"
+#include "desktop_state_fixture.h"
+#include "find_child.h"
+#include "laboratory/flab.h"
+#include "laboratory/lab_bench.h"
+#include "laboratory/lab_graph.h"
+#include "windows/accessibility.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSlider>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace taluv;
+using namespace taluv::testing;
+
+namespace {
+
+QList<QPointF> Points(const std::vector<QPointF> &line)
+{
+    return QList<QPointF>(line.begin(), line.end());
+}
+
+template <typename Series> Series *SeriesNamed(QChart *chart, const QString &name)
+{
+    for (QAbstractSeries *series : chart->series())
+        if (series->name() == name)
+            if (auto *found = qobject_cast<Series *>(series))
+                return found;
+    qFatal("no series %s", qPrintable(name));
+}
+
+// The cells of the table as they show, row by row.
+QList<QStringList> Cells(const QAbstractItemModel *model)
+{
+    QList<QStringList> cells;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList line;
+        for (int column = 0; column < model->columnCount(); ++column)
+            line << model->index(row, column).data().toString();
+        cells << line;
+    }
+    return cells;
+}
+
+// The number in a reading such as "F = 1.67 N".
+QString Number(const QString &reading)
+{
+    return reading.section(QLatin1Char(' '), -2, -2);
+}
+
+} // namespace
+
+class LabWindowTest : public QObject, DesktopStateFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Begin();
+        form = std::make_unique<Form1>(state, desktop);
+        form->show();
+    }
+    void cleanup()
+    {
+        form.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        End();
+    }
+
+    void openedFromTheInfoMenuOnlyWhenAsked();
+    void followsEachOk_data();
+    void followsEachOk();
+    void oneWindowClosedWithTheMainWindow();
+    void keysMoveTheSolid_data();
+    void keysMoveTheSolid();
+    void dragAndSlider();
+    void noteAddsTheReadings();
+    void csvBytes();
+    void csvNotWritten_data();
+    void csvNotWritten();
+    void chartIsTheTable();
+    void graphModule_data();
+    void graphModule();
+
+private:
+    void Accept(const QString &m, const QString &ds)
+    {
+        auto *idM = Find<QLineEdit>(form.get(), "IdM");
+        auto *idDs = Find<QLineEdit>(form.get(), "IdDs");
+        idM->clear();
+        idDs->clear();
+        QTest::keyClicks(idM, m);
+        QTest::keyClicks(idDs, ds);
+        QTest::mouseClick(Find<QPushButton>(form.get(), "OkDades"), Qt::LeftButton);
+    }
+    FLab *Open()
+    {
+        Find<QAction>(form.get(), "OpLab")->trigger();
+        return Find<FLab>(form.get(), "FLab");
+    }
+    FLab *OpenWith(const QString &m, const QString &ds)
+    {
+        Accept(m, ds);
+        return Open();
+    }
+    void Key(FLab *lab, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(Find<QWidget>(lab, "EsqLab"), key, modifiers);
+    }
+
+    std::unique_ptr<Form1> form;
+};
+
+void LabWindowTest::openedFromTheInfoMenuOnlyWhenAsked()
+{
+    // The start-up makes no chart: Qt Charts is paid for when the window first opens.
+    QVERIFY(form->findChildren<QChartView *>().isEmpty());
+    const QList<QAction *> info = Find<QMenu>(form.get(), "InfoMenu")->actions();
+    const auto teo = std::find_if(info.begin(), info.end(),
+                                  [](QAction *a) { return a->objectName() == "OpTeo"; });
+    QVERIFY(teo + 1 < info.end());
+    QCOMPARE((*(teo + 1))->objectName(), "OpLab");
+    QCOMPARE((*(teo + 1))->text(), "&Laboratorio de Arquímedes");
+
+    FLab *lab = Open();
+    QVERIFY(QTest::qWaitForWindowExposed(lab));
+    QCOMPARE(lab->windowTitle(), "Laboratorio de Arquímedes");
+    QVERIFY(!lab->isModal());
+    QCOMPARE(TextOf(lab, "EtLab"), "Acepte unos datos con ok");
+    QVERIFY(!Find<QPushButton>(lab, "BtAnotar")->isEnabled());
+    QVERIFY(lab->findChild<QChartView *>("GrLab"));
+}
+
+void LabWindowTest::followsEachOk_data()
+{
+    QTest::addColumn<QString>("m");
+    QTest::addColumn<QString>("ds");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("balance");
+    QTest::newRow("270 g / 2.7") << "270"
+                                 << "2.7"
+                                 << ""
+                                 << "F = 2.65 N";
+    QTest::newRow("600 g / 0.5") << "600"
+                                 << "0.5"
+                                 << ""
+                                 << "F = 5.89 N";
+    QTest::newRow("no mass") << ""
+                             << "2.7"
+                             << "Acepte una masa con ok"
+                             << "";
+}
+
+void LabWindowTest::followsEachOk()
+{
+    QFETCH(QString, m);
+    QFETCH(QString, ds);
+    // Open on another solid, moved into the fluid: the new "ok" starts the experiment again.
+    FLab *lab = OpenWith("790", "7.9");
+    Key(lab, Qt::Key_End);
+    QCOMPARE(TextOf(lab, "IdF"), "F = 6.77 N");
+    Accept(m, ds);
+    QTEST(TextOf(lab, "EtLab"), "notice");
+    QTEST(TextOf(lab, "IdF"), "balance");
+    QCOMPARE(Find<QPushButton>(lab, "BtAnotar")->isEnabled(), !m.isEmpty());
+    if (!m.isEmpty())
+        QCOMPARE(TextOf(lab, "IdH"), "h = 0.0 cm");
+}
+
+void LabWindowTest::oneWindowClosedWithTheMainWindow()
+{
+    QPointer<FLab> lab = OpenWith("270", "2.7");
+    Key(lab, Qt::Key_Down);
+    QCOMPARE(Open(), lab.data()); // the open one comes forward, as it was
+    QCOMPARE(form->findChildren<FLab *>().size(), 1);
+    QCOMPARE(TextOf(lab, "IdH"), "h = 0.1 cm");
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(lab.isNull());
+}
+
+void LabWindowTest::keysMoveTheSolid_data()
+{
+    QTest::addColumn<QList<int>>("keys"); // key codes, Shift added to those with it
+    QTest::addColumn<QString>("depth");
+    QTest::addColumn<QString>("balance");
+    QTest::addColumn<QString>("notice");
+    const int shift = Qt::ShiftModifier;
+    QTest::newRow("Down") << QList<int>{Qt::Key_Down} << "h = 0.1 cm"
+                          << "F = 5.78 N"
+                          << "";
+    QTest::newRow("Page Down") << QList<int>{Qt::Key_PageDown} << "h = 1.0 cm"
+                               << "F = 4.78 N"
+                               << "";
+    QTest::newRow("End floats") << QList<int>{Qt::Key_End} << "h = 5.3 cm"
+                                << "F = 0.00 N"
+                                << "Flota";
+    QTest::newRow("Down floats still") << QList<int>{Qt::Key_End, Qt::Key_Down} << "h = 5.3 cm"
+                                       << "F = 0.00 N"
+                                       << "Flota";
+    QTest::newRow("Shift+Down pushes")
+        << QList<int>{Qt::Key_End, Qt::Key_Down | shift} << "h = 5.4 cm"
+        << "F = 0.00 N"
+        << "Empuje de la mano P = 0.10 N";
+    QTest::newRow("Shift+End pushes it under")
+        << QList<int>{Qt::Key_End | shift} << "h = 15.9 cm"
+        << "F = 0.00 N"
+        << "Empuje de la mano P = 5.89 N   Peso del fluido desalojado = E = 11.77 N";
+    QTest::newRow("Home") << QList<int>{Qt::Key_PageDown, Qt::Key_Home} << "h = 0.0 cm"
+                          << "F = 5.89 N"
+                          << "";
+}
+
+void LabWindowTest::keysMoveTheSolid()
+{
+    QFETCH(QList<int>, keys);
+    FLab *lab = OpenWith("600", "0.5");
+    for (const int key : keys)
+        Key(lab, static_cast<Qt::Key>(key & ~Qt::ShiftModifier),
+            key & Qt::ShiftModifier ? Qt::ShiftModifier : Qt::NoModifier);
+    QTEST(TextOf(lab, "IdH"), "depth");
+    QTEST(TextOf(lab, "IdF"), "balance");
+    QFETCH(QString, notice);
+    if (!notice.contains("desalojado"))
+        notice = QStringList{notice, lab->Lab().Texts().displaced}.join("   ").trimmed();
+    QCOMPARE(TextOf(lab, "EtLab"), notice);
+    // What a screen reader hears after the step: every reading, the state last.
+    const QString heard = LastAnnouncement(lab);
+    QCOMPARE(heard, Find<QWidget>(lab, "EsqLab")->accessibleDescription());
+    for (const char *field : {"IdH", "IdF", "IdE", "IdVr", "IdPeso"})
+        QVERIFY2(heard.contains(TextOf(lab, field)), qPrintable(heard));
+    QCOMPARE(Find<QSlider>(lab, "SlProf")->value(), qRound(lab->Lab().Depth() * 10));
+}
+
+void LabWindowTest::dragAndSlider()
+{
+    FLab *lab = OpenWith("600", "0.5");
+    QVERIFY(QTest::qWaitForWindowExposed(lab));
+    auto *bench = Find<QWidget>(lab, "EsqLab");
+    const QPoint at = bench->rect().center();
+    const auto drag = [&](double cm, Qt::KeyboardModifiers modifiers) {
+        const QPointF to(at.x(), at.y() + cm * static_cast<LabBench *>(bench)->Scale());
+        QTest::mousePress(bench, Qt::LeftButton, Qt::NoModifier, at);
+        QMouseEvent move(QEvent::MouseMove, to, bench->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, modifiers);
+        QCoreApplication::sendEvent(bench, &move);
+        QTest::mouseRelease(bench, Qt::LeftButton, Qt::NoModifier, to.toPoint());
+    };
+    drag(2, Qt::NoModifier);
+    QVERIFY(std::abs(lab->Lab().Depth() - 2) < 0.05);
+    drag(-5, Qt::NoModifier); // no higher than out of the fluid
+    QCOMPARE(TextOf(lab, "IdH"), "h = 0.0 cm");
+    drag(8, Qt::NoModifier); // no deeper than it floats on the thread
+    QVERIFY(TextOf(lab, "EtLab").startsWith("Flota   "));
+    drag(3, Qt::ShiftModifier); // the hand pushes it on
+    QVERIFY(std::abs(lab->Lab().Depth() - lab->Lab().FloatingDepth() - 3) < 0.05);
+
+    // The slider is the same depth in millimetres, with the same limits.
+    auto *slider = Find<QSlider>(lab, "SlProf");
+    QCOMPARE(slider->value(), qRound(lab->Lab().Depth() * 10));
+    slider->setValue(20);
+    QCOMPARE(TextOf(lab, "IdH"), "h = 2.0 cm");
+    slider->setValue(100); // past the floating depth without Shift: back to it
+    QCOMPARE(TextOf(lab, "IdH"), "h = 5.3 cm");
+    QCOMPARE(slider->value(), 53);
+    // Its keys go the bench's way: Up is higher, Page Up a centimetre higher.
+    QTest::keyClick(slider, Qt::Key_Up);
+    QCOMPARE(TextOf(lab, "IdH"), "h = 5.2 cm");
+    QTest::keyClick(slider, Qt::Key_PageUp);
+    QCOMPARE(TextOf(lab, "IdH"), "h = 4.2 cm");
+
+    // The drawing scales with the window.
+    const double scale = static_cast<LabBench *>(bench)->Scale();
+    lab->resize(lab->width() * 3 / 2, lab->height() * 3 / 2);
+    QCoreApplication::processEvents();
+    QVERIFY(static_cast<LabBench *>(bench)->Scale() > scale * 1.2);
+}
+
+void LabWindowTest::noteAddsTheReadings()
+{
+    FLab *lab = OpenWith("270", "2.7");
+    QVERIFY(QTest::qWaitForWindowActive(lab));
+    auto *bench = Find<QWidget>(lab, "EsqLab");
+    bench->setFocus();
+    QTest::keyClick(bench, Qt::Key_Return); // Return
+    QCOMPARE(lab->Table().rowCount(), 1);
+    Key(lab, Qt::Key_PageDown);
+    QTest::keyClick(Find<QSlider>(lab, "SlProf"), Qt::Key_Return); // Return on the slider
+    QCOMPARE(lab->Table().rowCount(), 2);
+    Key(lab, Qt::Key_End);
+    QTest::mouseClick(Find<QPushButton>(lab, "BtAnotar"), Qt::LeftButton);
+    QTest::keyClick(Find<QLineEdit>(lab, "IdF"), Qt::Key_Enter); // Enter on a reading
+    const QList<QStringList> cells = Cells(Find<QTableView>(lab, "LstLab")->model());
+    QCOMPARE(cells.size(), 4);
+    QCOMPARE(cells[3], cells[2]);
+    // The last row is what the fields read now.
+    QCOMPARE(cells.last(), (QStringList{Number(TextOf(lab, "IdH")), Number(TextOf(lab, "IdF")),
+                                        Number(TextOf(lab, "IdE")), Number(TextOf(lab, "IdVr")),
+                                        Number(TextOf(lab, "IdPeso"))}));
+    QCOMPARE(cells[0], (QStringList{"0.0", "2.65", "0.00", "0", "0.00"}));
+    QCOMPARE(cells[1], (QStringList{"1.0", "2.44", "0.21", "22", "0.21"}));
+    QCOMPARE(cells[2], (QStringList{"7.0", "1.67", "0.98", "100", "0.98"}));
+    QCOMPARE(LastAnnouncement(lab), "Anotado: fila 4");
+    // Alt+A is the button's alone in the window.
+    QStringList keys;
+    for (const QAbstractButton *b : lab->findChildren<QAbstractButton *>())
+        keys << QKeySequence::mnemonic(b->text()).toString();
+    for (const QLabel *l : lab->findChildren<QLabel *>())
+        keys << QKeySequence::mnemonic(l->text()).toString();
+    QCOMPARE(keys.count("Alt+A"), 1);
+    QCOMPARE(QKeySequence::mnemonic(Find<QPushButton>(lab, "BtAnotar")->text()),
+             QKeySequence("Alt+A"));
+    QTest::mouseClick(Find<QPushButton>(lab, "BtBorrar"), Qt::LeftButton);
+    QVERIFY(Cells(lab->findChild<QTableView *>("LstLab")->model()).isEmpty());
+}
+
+void LabWindowTest::csvBytes()
+{
+    FLab *lab = OpenWith("600", "0.5");
+    lab->Note();
+    Key(lab, Qt::Key_End, Qt::ShiftModifier);
+    lab->Note();
+    desktop.nextSaveFileName = QStringLiteral("medidas.csv");
+    QTest::mouseClick(Find<QPushButton>(lab, "BtCsv"), Qt::LeftButton);
+    QCOMPARE(desktop.saveDialogPaths, QStringList{"arquimedes.csv"});
+    QCOMPARE(ReadBytes("medidas.csv"),
+             QByteArray("h (cm),F (N),E (N),V recogido (cm\xC2\xB3),Peso recogido (N)\r\n"
+                        "0.0,5.89,0.00,0,0.00\r\n"
+                        "15.9,0.00,11.77,1200,11.77\r\n"));
+    QVERIFY(desktop.messages.isEmpty());
+}
+
+void LabWindowTest::csvNotWritten_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("cancelled") << "" << QStringList{};
+    QTest::newRow("a folder") << "carpeta" << QStringList{"No se puede escribir carpeta"};
+}
+
+void LabWindowTest::csvNotWritten()
+{
+    QFETCH(QString, path);
+    QVERIFY(QDir().mkdir("carpeta"));
+    FLab *lab = OpenWith("270", "2.7");
+    lab->Note();
+    desktop.nextSaveFileName = path;
+    lab->SaveCsv();
+    QStringList messages;
+    for (const FakeDesktop::Message &m : std::as_const(desktop.messages))
+        messages << m.text;
+    QTEST(messages, "messages");
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList{});
+}
+
+void LabWindowTest::chartIsTheTable()
+{
+    FLab *lab = OpenWith("600", "0.5");
+    for (int k = 0; k < 4; ++k) {
+        lab->Note();
+        Key(lab, Qt::Key_PageDown, Qt::ShiftModifier);
+    }
+    Key(lab, Qt::Key_End, Qt::ShiftModifier);
+    lab->Note();
+    QCoreApplication::processEvents(); // the graph takes the rows noted in one go
+    QChart *chart = Find<QChartView>(lab, "GrLab")->chart();
+    const QList<QStringList> cells = Cells(&lab->Table());
+    QList<QPointF> balance, buoyancy;
+    for (const QStringList &row : cells) {
+        balance << QPointF(row[0].toDouble(), row[1].toDouble());
+        buoyancy << QPointF(row[0].toDouble(), row[2].toDouble());
+    }
+    QCOMPARE(SeriesNamed<QScatterSeries>(chart, "F anotada")->points(), balance);
+    QCOMPARE(SeriesNamed<QScatterSeries>(chart, "E anotado")->points(), buoyancy);
+    QCOMPARE(SeriesNamed<QLineSeries>(chart, "F teórica")->points(),
+             Points(lab->Lab().BalanceModel()));
+    QCOMPARE(SeriesNamed<QLineSeries>(chart, "E teórico")->points(),
+             Points(lab->Lab().BuoyancyModel()));
+    // A new solid: the model follows it at once.
+    Accept("270", "2.7");
+    QCOMPARE(SeriesNamed<QLineSeries>(chart, "F teórica")->points(),
+             Points(lab->Lab().BalanceModel()));
+    QCOMPARE(SeriesNamed<QLineSeries>(chart, "F teórica")->points().first(), QPointF(0, 2.6487));
+}
+
+void LabWindowTest::graphModule_data()
+{
+    // The module the program loads beside itself, and what the loader says of a file that is
+    // missing or not a module.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("the build's module") << TALUV_LAB_GRAPH_FILE << QString();
+    QTest::newRow("missing") << "none.so"
+                             << "No se encuentra ";
+    QTest::newRow("not a module") << "text.so"
+                                  << "";
+}
+
+void LabWindowTest::graphModule()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    QFile text(dir.filePath("text.so"));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("not ELF\n");
+    text.close();
+    const QString path = QFileInfo(file).isAbsolute() ? file : dir.filePath(file);
+    QString said;
+    LabGraphMaker *maker = LoadLabGraphMaker(path, &said);
+    if (file == TALUV_LAB_GRAPH_FILE) {
+        QVERIFY2(maker, qPrintable(said));
+        QWidget window;
+        std::unique_ptr<LabGraph> graph = maker->Make(&window);
+        auto *view = qobject_cast<QChartView *>(graph->View());
+        QVERIFY(view);
+        QCOMPARE(view->parentWidget(), &window);
+        graph->SetPoints({QPointF(1, 2)}, {QPointF(1, 0.5)});
+        QCOMPARE(SeriesNamed<QScatterSeries>(view->chart(), "E anotado")->points(),
+                 QList<QPointF>{QPointF(1, 0.5)});
+    } else {
+        QVERIFY(!maker);
+        QVERIFY2(said.startsWith(error) && !said.isEmpty(), qPrintable(said));
+    }
+}
+
+QTEST_MAIN(LabWindowTest)
+#include "laboratory_window_test.moc"

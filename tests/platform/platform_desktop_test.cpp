@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 Los autores de TALUV
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace taluv;
+
+// Only what can be checked without opening a window or a real program: starting never goes
+// through a shell, and a start that fails says so.
+class DesktopTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startProgramRefusesWhatIsNoProgram_data();
+    void startProgramRefusesWhatIsNoProgram();
+    void viewerNamedBySettingMustExist();
+    void programForTheType_data();
+    void programForTheType();
+};
+
+void DesktopTest::startProgramRefusesWhatIsNoProgram_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("missing program") << "/nonexistent/tool" << QStringList{};
+    QTest::newRow("shell command as program") << "touch started; true" << QStringList{};
+    QTest::newRow("shell substitution") << "$(touch started)" << QStringList{};
+    QTest::newRow("empty program") << "" << QStringList{QStringLiteral("touch started")};
+}
+
+void DesktopTest::startProgramRefusesWhatIsNoProgram()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const bool started = RealDesktop().StartProgram(program, arguments);
+    QTest::qWait(0);
+    const bool touched = QFile::exists(QStringLiteral("started"));
+    QDir::setCurrent(previous);
+    QVERIFY(!started);
+    QVERIFY(!touched);
+}
+
+void DesktopTest::viewerNamedBySettingMustExist()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the viewer is Notepad here");
+#else
+    qputenv("TALUV_VIEWER", "/nonexistent/viewer");
+    const bool started = RealDesktop().StartViewer(QStringLiteral("Prbls/a.txt"));
+    qunsetenv("TALUV_VIEWER");
+    QVERIFY(!started);
+#endif
+}
+
+void DesktopTest::programForTheType_data()
+{
+    QTest::addColumn<bool>("opener");    // an xdg-open on PATH
+    QTest::addColumn<QString>("answer"); // what xdg-mime query default prints; none: no xdg-mime
+    QTest::addColumn<bool>("viewerSet"); // TALUV_VIEWER names a program
+    QTest::addColumn<bool>("canOpen");
+    QTest::addColumn<bool>("hasViewer");
+    QTest::newRow("no xdg-open") << false << "evince.desktop" << false << false << false;
+    QTest::newRow("no xdg-open, a viewer named") << false << "" << true << false << true;
+    QTest::newRow("no program for the type") << true << "" << false << false << false;
+    QTest::newRow("a program for the type") << true << "evince.desktop" << false << true << true;
+    QTest::newRow("xdg-open without xdg-mime: trusted") << true << "none" << false << true << true;
+}
+
+// The desktop's answer comes from xdg-open being on PATH and from xdg-mime; here both are small
+// scripts of the test's own, on a PATH of their own.
+void DesktopTest::programForTheType()
+{
+#if !defined(Q_OS_UNIX) || defined(Q_OS_MACOS)
+    QSKIP("xdg-utils are a freedesktop matter");
+#else
+    QFETCH(bool, opener);
+    QFETCH(QString, answer);
+    QFETCH(bool, viewerSet);
+    QFETCH(bool, canOpen);
+    QFETCH(bool, hasViewer);
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const auto script = [&bin](const QString &name, const QByteArray &body) {
+        QFile file(bin.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + body);
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    };
+    if (opener)
+        script(QStringLiteral("xdg-open"), "exit 0\n");
+    if (answer != QLatin1String("none"))
+        script(QStringLiteral("xdg-mime"),
+               "[ \"$1 $2\" = \"query default\" ] && [ -n \"$3\" ] && echo '" + answer.toUtf8() +
+                   "'\n");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit());
+    if (viewerSet)
+        qputenv("TALUV_VIEWER", "mousepad");
+    const bool pdf = RealDesktop().CanOpenType(QStringLiteral("application/pdf"));
+    const bool viewer = RealDesktop().HasViewer();
+    qputenv("PATH", path);
+    qunsetenv("TALUV_VIEWER");
+    QCOMPARE(pdf, canOpen);
+    QCOMPARE(viewer, hasViewer);
+#endif
+}
+
+QTEST_GUILESS_MAIN(DesktopTest)
+#include "platform_desktop_test.moc"
