@@ -5,7 +5,8 @@
 # Installing TALUV on a freedesktop system: `cmake --install`, and a .deb through CPack.
 #   bin/taluv                      launcher: the user's working folder, then the program
 #   libexec/taluv/taluv            the program
-#   libexec/taluv/taluv_lab_graph.so   the laboratory's graph, loaded when it first opens
+#   libexec/taluv/taluv_lab_graph.so, taluv_printing.so   the laboratory's graph and the
+#                                  printing, loaded when first used
 #   share/taluv/                   sample tables, the help document and Im/Taluv.ico
 #   share/applications, share/metainfo, share/icons/hicolor   the desktop's entries
 #   share/man/man1/taluv.1.gz, share/doc/taluv/   the manual page, copyright (and the package's
@@ -18,7 +19,7 @@ set(TALUV_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/taluv)
 file(RELATIVE_PATH TALUV_BIN_TO_PREFIX /prefix/${CMAKE_INSTALL_BINDIR} /prefix)
 
 install(TARGETS taluv RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/taluv)
-install(TARGETS taluv_lab_graph LIBRARY DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/taluv)
+install(TARGETS taluv_lab_graph taluv_printing LIBRARY DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/taluv)
 
 configure_file(${PROJECT_SOURCE_DIR}/packaging/taluv.sh.in ${CMAKE_BINARY_DIR}/packaging/taluv
                @ONLY)

@@ -42,16 +42,9 @@ public:
     virtual std::unique_ptr<LabGraph> Make(QWidget *parent) = 0;
 };
 
-// The graph for a window: from the module built into the executable if there is one (the tests
-// and the documentation's tools), else from the module beside the program. Null when the
-// module cannot be loaded; *error then says why.
+// The graph for a window, from the graph's module (see platform/program_module.h); null when
+// the module cannot be loaded, *error then saying why.
 std::unique_ptr<LabGraph> MakeLabGraph(QWidget *parent, QString *error);
-
-// The maker of the module at path; null with *error set when it is missing or not ours.
-LabGraphMaker *LoadLabGraphMaker(const QString &path, QString *error);
-
-// The module's file beside the program.
-QString LabGraphModulePath();
 
 } // namespace taluv
 

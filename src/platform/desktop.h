@@ -95,7 +95,7 @@ public:
 void ShowMessageLater(Desktop &desktop, QWidget *parent, const QString &text, const QString &title);
 
 // The real desktop: QMessageBox, QFileDialog, QProcess::startDetached, QDesktopServices,
-// QPrintDialog and QPrintPreviewDialog.
+// and the printing module's QPrintDialog and QPrintPreviewDialog.
 Desktop &RealDesktop();
 
 } // namespace taluv

@@ -4,15 +4,15 @@
 
 #include "desktop.h"
 
+#include "platform/modal_window.h"
+#include "platform/printing.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -28,33 +28,6 @@ QUrl LocalUrl(const QString &path)
 {
     return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
 }
-
-// A modal window of the parent, run in a loop of its own. The parent may go while the loop runs
-// (a screen reader pressing its "Salir", the session ending) and take the window with it, so the
-// window lives on the heap and is freed here only if it is still there.
-template <typename Window> class ModalWindow
-{
-public:
-    template <typename... Arguments>
-    explicit ModalWindow(Arguments &&...arguments)
-        : window(new Window(std::forward<Arguments>(arguments)...))
-    {}
-    ~ModalWindow() { delete window.data(); }
-    ModalWindow(const ModalWindow &) = delete;
-    ModalWindow &operator=(const ModalWindow &) = delete;
-
-    Window *operator->() const { return window.data(); }
-    Window *get() const { return window.data(); }
-    // Runs the window; false when it went with its parent meanwhile.
-    bool Exec()
-    {
-        window->exec();
-        return !window.isNull();
-    }
-
-private:
-    QPointer<Window> window;
-};
 
 class QtDesktop final : public Desktop
 {
@@ -188,16 +161,27 @@ public:
 
     bool ChoosePrinter(QWidget *parent, QPrinter *printer) override
     {
-        ModalWindow<QPrintDialog> dialog(printer, parent);
-        return dialog.Exec() && dialog->result() == QDialog::Accepted;
+        Printing *printing = Printer(parent);
+        return printing && printing->ChoosePrinter(parent, printer);
     }
 
     void ShowPrintPreview(QWidget *parent, QPrinter *printer,
                           const std::function<void(QPrinter *)> &paint) override
     {
-        ModalWindow<QPrintPreviewDialog> preview(printer, parent);
-        QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested, preview.get(), paint);
-        preview.Exec();
+        if (Printing *printing = Printer(parent))
+            printing->ShowPreview(parent, printer, paint);
+    }
+
+private:
+    // The printing module, or null after saying why it cannot be loaded.
+    Printing *Printer(QWidget *parent)
+    {
+        QString error;
+        Printing *printing = ProgramPrinting(&error);
+        if (!printing)
+            ShowMessage(parent, QStringLiteral("No se puede imprimir: ") + error,
+                        QStringLiteral("Error"));
+        return printing;
     }
 };
 

@@ -5,6 +5,7 @@
 #include "worksheet/fhoja.h"
 
 #include "platform/desktop.h"
+#include "platform/printing.h"
 #include "platform/text_file.h"
 #include "problems/option_chooser.h"
 #include "windows/geometry.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -37,11 +37,18 @@ QString NameOf(const QString &label)
     return label.endsWith(u':') ? label.chopped(1) : label;
 }
 
-void PreparePrinter(QPrinter &printer, const Worksheet &sheet)
+// A printer for the sheets from the printing module; null after saying why there is none.
+std::shared_ptr<QPrinter> SheetPrinter(Desktop &desktop, QWidget *parent, Printing *&printing,
+                                       const Worksheet &sheet)
 {
-    printer.setPageLayout(WorksheetPageLayout());
-    printer.setDocName(sheet.title);
-    printer.setCreator(QStringLiteral("TALUV"));
+    QString error;
+    printing = ProgramPrinting(&error);
+    if (!printing) {
+        desktop.ShowMessage(parent, QStringLiteral("No se puede imprimir: ") + error,
+                            QStringLiteral("Error"));
+        return nullptr;
+    }
+    return printing->NewPrinter(WorksheetPageLayout(), sheet.title);
 }
 
 } // namespace
@@ -302,10 +309,13 @@ void FHoja::Preview()
     // The keys kept apart are still shown after the sheets, for the teacher.
     const SheetPages pages =
         place == SolutionsPlace::None ? SheetPages::Students : SheetPages::StudentsAndKeys;
-    QPrinter printer(QPrinter::HighResolution);
-    PreparePrinter(printer, set->sheets.first());
-    desktop.ShowPrintPreview(this, &printer, [&set, pages](QPrinter *device) {
-        PaintWorksheets(set->sheets, pages, *device);
+    Printing *printing = nullptr;
+    const std::shared_ptr<QPrinter> printer =
+        SheetPrinter(desktop, this, printing, set->sheets.first());
+    if (!printer)
+        return;
+    desktop.ShowPrintPreview(this, printer.get(), [&set, pages, printing](QPrinter *device) {
+        PaintWorksheets(set->sheets, pages, printing->Device(*device));
     });
 }
 
@@ -353,9 +363,10 @@ void FHoja::Print()
     const std::optional<ClassSet> set = ComposeSet();
     if (!set || !AppendToProblemFile(*set))
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    PreparePrinter(printer, set->sheets.first());
-    if (!desktop.ChoosePrinter(this, &printer))
+    Printing *printing = nullptr;
+    const std::shared_ptr<QPrinter> printer =
+        SheetPrinter(desktop, this, printing, set->sheets.first());
+    if (!printer || !desktop.ChoosePrinter(this, printer.get()))
         return;
     const SolutionsPlace place = static_cast<SolutionsPlace>(lstSoluciones->currentIndex());
     // Printing to a file writes it directly: never over a FIFO, a device or a folder.
@@ -366,28 +377,28 @@ void FHoja::Print()
         desktop.ShowMessage(this, CannotWriteMessage(file, error), QStringLiteral("Error"));
         return false;
     };
-    if (!mayWrite(printer.outputFileName()))
+    if (!mayWrite(printing->OutputFileName(*printer)))
         return;
     auto failed = [&] {
-        const QString file = printer.outputFileName();
+        const QString file = printing->OutputFileName(*printer);
         desktop.ShowMessage(this,
                             file.isEmpty() ? QStringLiteral("No se puede imprimir")
                                            : CannotWriteMessage(file, 0),
                             QStringLiteral("Error"));
     };
-    if (PaintWorksheets(set->sheets, PagesFor(place), printer) == 0)
+    if (PaintWorksheets(set->sheets, PagesFor(place), printing->Device(*printer)) == 0)
         return failed();
     // Keys kept apart come out as a print job of their own (a file of their own when printing to
     // a file).
     if (place == SolutionsPlace::Apart) {
-        const QString file = printer.outputFileName();
+        const QString file = printing->OutputFileName(*printer);
         if (!file.isEmpty())
-            printer.setOutputFileName(QFileInfo(file).path() + u'/' +
-                                      QFileInfo(file).completeBaseName() +
-                                      QStringLiteral("-soluciones.pdf"));
-        if (!mayWrite(printer.outputFileName()))
+            printing->SetOutputFileName(*printer, QFileInfo(file).path() + u'/' +
+                                                      QFileInfo(file).completeBaseName() +
+                                                      QStringLiteral("-soluciones.pdf"));
+        if (!mayWrite(printing->OutputFileName(*printer)))
             return;
-        if (PaintWorksheets(set->sheets, SheetPages::Keys, printer) == 0)
+        if (PaintWorksheets(set->sheets, SheetPages::Keys, printing->Device(*printer)) == 0)
             return failed();
     }
     QString status = QStringLiteral("Hoja enviada a la impresora");

@@ -127,19 +127,23 @@ staging)
     same "$source_dir/resources/app/taluv.svg" "$root/share/icons/hicolor/scalable/apps/$app_id.svg"
     file_type=$(head -c 8 "$root/share/icons/hicolor/32x32/apps/$app_id.png" | od -An -tx1 | tr -d ' \n')
     [ "$file_type" = 89504e470d0a1a0a ] || fail "the 32x32 icon is not a PNG"
-    # The laboratory's graph lies beside the program as a module of the toolkit: the program
-    # itself does not need Qt Charts (or the OpenGL it brings), which its start would map.
-    module=$root/libexec/taluv/taluv_lab_graph.so
-    [ -f "$module" ] || fail "the graph's module is missing"
+    # The laboratory's graph and the printing lie beside the program as modules of the toolkit:
+    # the program itself does not need Qt Charts (nor the OpenGL it brings) or Qt Print
+    # Support, which its start would map.
     needed() { LC_ALL=C readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
-    ! needed "$root/libexec/taluv/taluv" | grep -qE 'Charts|OpenGL' ||
-        fail "the program needs Qt Charts: $(needed "$root/libexec/taluv/taluv" | tr '\n' ' ')"
-    needed "$module" | grep -q Charts || fail "the graph's module does not need Qt Charts"
-    LC_ALL=C nm -D --defined-only "$module" | grep -q ' qt_plugin_instance$' ||
-        fail "the graph's module is not a plugin of the toolkit"
+    ! needed "$root/libexec/taluv/taluv" | grep -qE 'Charts|OpenGL|PrintSupport' ||
+        fail "the program needs: $(needed "$root/libexec/taluv/taluv" | tr '\n' ' ')"
+    for module in taluv_lab_graph:Charts taluv_printing:PrintSupport; do
+        file=$root/libexec/taluv/${module%%:*}.so
+        [ -f "$file" ] || fail "${module%%:*}.so is missing"
+        needed "$file" | grep -q "${module#*:}" || fail "${module%%:*}.so does not need ${module#*:}"
+        LC_ALL=C nm -D --defined-only "$file" | grep -q ' qt_plugin_instance$' ||
+            fail "${module%%:*}.so is not a plugin of the toolkit"
+    done
     # Nothing else is installed.
     found=$(cd "$scratch/stage" && find . -type f | sort | tr '\n' ' ')
     expected="./usr/bin/taluv ./usr/libexec/taluv/taluv ./usr/libexec/taluv/taluv_lab_graph.so"
+    expected+=" ./usr/libexec/taluv/taluv_printing.so"
     expected+=" ./usr/share/applications/$app_id.desktop"
     expected+=" ./usr/share/doc/taluv/copyright"
     expected+=" ./usr/share/icons/hicolor/32x32/apps/$app_id.png"

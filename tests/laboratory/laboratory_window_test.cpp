@@ -8,6 +8,7 @@
 #include "laboratory/flab.h"
 #include "laboratory/lab_bench.h"
 #include "laboratory/lab_graph.h"
+#include "platform/program_module.h"
 #include "windows/accessibility.h"
 
 #include <QAction>
@@ -23,7 +24,6 @@
 #include <QScatterSeries>
 #include <QSlider>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -98,7 +98,6 @@ private slots:
     void csvNotWritten_data();
     void csvNotWritten();
     void chartIsTheTable();
-    void graphModule_data();
     void graphModule();
 
 private:
@@ -402,45 +401,21 @@ void LabWindowTest::chartIsTheTable()
     QCOMPARE(SeriesNamed<QLineSeries>(chart, "F teórica")->points().first(), QPointF(0, 2.6487));
 }
 
-void LabWindowTest::graphModule_data()
-{
-    // The module the program loads beside itself, and what the loader says of a file that is
-    // missing or not a module.
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("error");
-    QTest::newRow("the build's module") << TALUV_LAB_GRAPH_FILE << QString();
-    QTest::newRow("missing") << "none.so"
-                             << "No se encuentra ";
-    QTest::newRow("not a module") << "text.so"
-                                  << "";
-}
-
 void LabWindowTest::graphModule()
 {
-    QFETCH(QString, file);
-    QFETCH(QString, error);
-    QTemporaryDir dir;
-    QFile text(dir.filePath("text.so"));
-    QVERIFY(text.open(QIODevice::WriteOnly));
-    text.write("not ELF\n");
-    text.close();
-    const QString path = QFileInfo(file).isAbsolute() ? file : dir.filePath(file);
-    QString said;
-    LabGraphMaker *maker = LoadLabGraphMaker(path, &said);
-    if (file == TALUV_LAB_GRAPH_FILE) {
-        QVERIFY2(maker, qPrintable(said));
-        QWidget window;
-        std::unique_ptr<LabGraph> graph = maker->Make(&window);
-        auto *view = qobject_cast<QChartView *>(graph->View());
-        QVERIFY(view);
-        QCOMPARE(view->parentWidget(), &window);
-        graph->SetPoints({QPointF(1, 2)}, {QPointF(1, 0.5)});
-        QCOMPARE(SeriesNamed<QScatterSeries>(view->chart(), "E anotado")->points(),
-                 QList<QPointF>{QPointF(1, 0.5)});
-    } else {
-        QVERIFY(!maker);
-        QVERIFY2(said.startsWith(error) && !said.isEmpty(), qPrintable(said));
-    }
+    // The module the program loads beside itself draws the same graph as the one built in here.
+    QString error;
+    auto *maker = qobject_cast<LabGraphMaker *>(
+        LoadModuleFile(TALUV_LAB_GRAPH_IID, TALUV_LAB_GRAPH_FILE, &error));
+    QVERIFY2(maker, qPrintable(error));
+    QWidget window;
+    std::unique_ptr<LabGraph> graph = maker->Make(&window);
+    auto *view = qobject_cast<QChartView *>(graph->View());
+    QVERIFY(view);
+    QCOMPARE(view->parentWidget(), &window);
+    graph->SetPoints({QPointF(1, 2)}, {QPointF(1, 0.5)});
+    QCOMPARE(SeriesNamed<QScatterSeries>(view->chart(), "E anotado")->points(),
+             QList<QPointF>{QPointF(1, 0.5)});
 }
 
 QTEST_MAIN(LabWindowTest)

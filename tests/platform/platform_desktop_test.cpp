@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "platform/desktop.h"
+#include "platform/printing.h"
+#include "platform/program_module.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +25,8 @@ private slots:
     void viewerNamedBySettingMustExist();
     void programForTheType_data();
     void programForTheType();
+    void moduleFiles_data();
+    void moduleFiles();
 };
 
 void DesktopTest::startProgramRefusesWhatIsNoProgram_data()
@@ -115,6 +119,40 @@ void DesktopTest::programForTheType()
     QCOMPARE(pdf, canOpen);
     QCOMPARE(viewer, hasViewer);
 #endif
+}
+
+void DesktopTest::moduleFiles_data()
+{
+    // A module beside the program is taken only when it is the plugin asked for.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("error"); // how the refusal starts or ends; empty when taken
+    QTest::newRow("the printing module") << TALUV_PRINTING_FILE << QString();
+    QTest::newRow("another module") << TALUV_LAB_GRAPH_FILE << " no es el módulo esperado";
+    QTest::newRow("missing") << "none.so"
+                             << "No se encuentra ";
+    QTest::newRow("not a module") << "text.so"
+                                  << "?";
+}
+
+void DesktopTest::moduleFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    QFile text(dir.filePath("text.so"));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("no module\n");
+    text.close();
+    const QString path = QDir::isAbsolutePath(file) ? file : dir.filePath(file);
+    QString said;
+    QObject *instance = LoadModuleFile(TALUV_PRINTING_IID, path, &said);
+    if (error.isEmpty()) {
+        QVERIFY2(qobject_cast<Printing *>(instance), qPrintable(said));
+        return;
+    }
+    QVERIFY(!instance);
+    QVERIFY2(error == "?" ? !said.isEmpty() : said.startsWith(error) || said.endsWith(error),
+             qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(DesktopTest)

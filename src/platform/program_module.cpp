@@ -1,0 +1,56 @@
+#include "platform/program_module.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonObject>
+#include <QPluginLoader>
+#include <QStaticPlugin>
+
+namespace taluv {
+namespace {
+
+bool HasInterface(const QJsonObject &metaData, const char *iid)
+{
+    return metaData.value(QStringLiteral("IID")).toString() == QLatin1String(iid);
+}
+
+} // namespace
+
+QString ModulePath(const QString &fileName)
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
+}
+
+QObject *LoadModuleFile(const char *iid, const QString &path, QString *error)
+{
+    if (!QFileInfo(path).isFile()) {
+        *error = QStringLiteral("No se encuentra %1").arg(QDir::toNativeSeparators(path));
+        return nullptr;
+    }
+    QPluginLoader loader(path);
+    if (!loader.metaData().isEmpty() && !HasInterface(loader.metaData(), iid)) {
+        *error = QStringLiteral("%1 no es el módulo esperado").arg(QDir::toNativeSeparators(path));
+        return nullptr;
+    }
+    // Not unloaded: the windows made by the module need its code for as long as they live.
+    if (QObject *instance = loader.instance())
+        return instance;
+    *error = loader.errorString();
+    return nullptr;
+}
+
+QObject *ProgramModule(const char *iid, const QString &fileName, QString *error)
+{
+    for (const QStaticPlugin &plugin : QPluginLoader::staticPlugins())
+        if (HasInterface(plugin.metaData(), iid))
+            return plugin.instance();
+    static QHash<QString, QObject *> loaded;
+    QObject *&instance = loaded[fileName];
+    if (!instance)
+        instance = LoadModuleFile(iid, ModulePath(fileName), error);
+    return instance;
+}
+
+} // namespace taluv
