@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Los autores de TALUV
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The laboratory's graph drawn by Qt Charts: the module the program loads when the laboratory
 // first opens. It uses only the toolkit, so it holds no copy of the program's own state.
 #include "laboratory/lab_graph.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Los autores de TALUV
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The printing module: the printer, the print dialog and the preview of Qt Print Support. It
 // uses only the toolkit, so it holds no copy of the program's own state.
 #include "platform/modal_window.h"
