@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
 using taluv::fuzzing::Check;
@@ -76,9 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Check(code == 0 || code == 1 || code == 2);
     if (code == 0) {
         Check(out.endsWith(QLatin1Char('\n')));
-        const QString path = out.chopped(1);
-        Check(QFileInfo(path).isFile() && QFileInfo(path).size() > 0);
-        QFile::remove(path);
+        // Looked at by the system's own calls: the toolkit's file classes take a name that
+        // begins with ':' for one of its resources, and the program writes such a name as the
+        // file it is.
+        const std::filesystem::path path(out.chopped(1).toStdString());
+        std::error_code error;
+        Check(std::filesystem::is_regular_file(path, error) &&
+              std::filesystem::file_size(path, error) > 0);
+        std::filesystem::remove(path, error);
     } else {
         Check(out.isEmpty());
         Check(!err.trimmed().isEmpty());
