@@ -5,9 +5,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sets everything up and runs every test: the suite, the suite under the sanitizers (address and
-# undefined behaviour), every fuzz target for a bounded time, and the licence of every file
-# (`reuse lint`). Stops at the first failure with a non-zero status. FUZZ_SECONDS bounds each fuzz
-# target (default 20 s).
+# undefined behaviour), every fuzz target for a bounded time, the benchmarks built (not run), and
+# the licence of every file (`reuse lint`). Stops at the first failure with a non-zero status.
+# FUZZ_SECONDS bounds each fuzz target (default 20 s).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
@@ -48,6 +48,13 @@ if ! scripts/run_fuzzers.sh build/fuzz 2>&1 | tee "$log"; then
     exit 1
 fi
 summary+=("fuzz: $(tail -n 1 "$log")")
+
+# The benchmarks are run by ./bench.sh, on a quiet machine; here they are only built, so that
+# none stops compiling unseen.
+echo "== benchmarks (built, not run)"
+[ -f build/bench/build.ninja ] || cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$jobs"
+summary+=("bench: built")
 
 echo "== licences (reuse lint)"
 if ! reuse lint >"$log" 2>&1; then

@@ -16,8 +16,10 @@ run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-de
 # file and lintian: the package's checks (dpkg-shlibdeps through cpack needs file); graphviz: the
 # library graph of docs/images; reuse: every file's licence (./test.sh); orca, openbox, xdotool,
 # speech-dispatcher: what the Orca screen reader says of the program (scripts/orca_session.sh, run
-# by the tests when orca is there).
+# by the tests when orca is there); libbenchmark-dev: ./test.sh builds the benchmarks, so they
+# keep compiling.
 test_packages=(clang libclang-rt-14-dev desktop-file-utils appstream poppler-utils dpkg-dev
+               libbenchmark-dev
                file lintian locales graphviz reuse
                xvfb xauth dbus-daemon at-spi2-core orca openbox xdotool speech-dispatcher
                speech-dispatcher-espeak-ng)
