@@ -13,6 +13,10 @@
 #include <thread>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #ifdef __linux__
 #include <sched.h>
 #endif
@@ -92,19 +96,22 @@ struct Entry
     std::uint32_t index;
 };
 
-// Collation keys of a run of records, one after another in one block, each ended by its 0 byte
-// (ICU keys hold no other 0 byte, so a key compares as a C string).
+// What the entries do not hold of the collation keys of a run of records: each key from its
+// thirteenth byte on, one after another in one block, each ended by its 0 byte (ICU keys hold no
+// other 0 byte, so a key compares as a C string). A key of twelve bytes or fewer keeps only its
+// 0. The first twelve bytes are in the records' entries, which are made with the keys.
 struct KeyPart
 {
     qsizetype begin = 0;
     qsizetype end = 0;
     std::vector<std::uint8_t> bytes;
-    // Where each key begins in `bytes` (a part's keys stay far below 4 GiB: files are read up to
-    // kMaxReadBytes).
+    // Where each key's rest begins in `bytes` (a part's keys stay far below 4 GiB: files are
+    // read up to kMaxReadBytes).
     std::vector<std::uint32_t> offsets;
+    Entry *entries = nullptr; // the entries of records begin to end, indexed from 0
 };
 
-// The key of record i, found in its part.
+// The rest of record i's key (from its thirteenth byte), found in its part.
 struct Keys
 {
     const std::vector<KeyPart> &parts;
@@ -128,42 +135,6 @@ void PutSortText(const QString &name, const QString &density, std::vector<char16
     std::copy_n(density.utf16(), density.size(), text->data() + name.size() + 1);
 }
 
-void MakeKeys(const SortTextFn &sortText, KeyPart *part)
-{
-    const Collator collator = SpanishCollator();
-    std::vector<char16_t> text;
-    part->offsets.reserve(part->end - part->begin);
-    part->bytes.reserve(static_cast<std::size_t>(part->end - part->begin) * 32);
-    for (qsizetype i = part->begin; i < part->end; ++i) {
-        sortText(i, &text);
-
-        const std::size_t at = part->bytes.size();
-        part->offsets.push_back(static_cast<std::uint32_t>(at));
-        if (!collator) {
-            part->bytes.push_back(0);
-            continue;
-        }
-        // A key is seldom longer than twice its text and a few bytes: try that room first.
-        std::size_t room = text.size() * 2 + 16;
-        for (;;) {
-            part->bytes.resize(at + room);
-            const int32_t length =
-                ucol_getSortKey(collator.get(), text.data(), static_cast<int32_t>(text.size()),
-                                part->bytes.data() + at, static_cast<int32_t>(room));
-            if (length <= 0) {
-                part->bytes.resize(at + 1);
-                part->bytes[at] = 0;
-                break;
-            }
-            if (static_cast<std::size_t>(length) <= room) {
-                part->bytes.resize(at + length);
-                break;
-            }
-            room = length;
-        }
-    }
-}
-
 // `count` bytes of a key from *key on, up to its end, then zeros: a shorter key's end sorts
 // first, as its 0 does. Moves *key past them, or to the key's end.
 std::uint64_t KeyBytes(const std::uint8_t *&key, int count)
@@ -185,6 +156,59 @@ void ReadChunk(Entry *entry, const std::uint8_t *key, std::size_t from)
     const std::uint8_t *at = key + from;
     entry->high = KeyBytes(at, 8);
     entry->low = static_cast<std::uint32_t>(KeyBytes(at, 4));
+}
+
+// The keys of the part's records: each key's first twelve bytes into its entry, the rest into
+// the part's block. Runs on a thread of its own for each part.
+void MakeKeys(const SortTextFn &sortText, KeyPart *part)
+{
+    const Collator collator = SpanishCollator();
+    std::vector<char16_t> text;
+    std::vector<std::uint8_t> &bytes = part->bytes;
+    part->offsets.reserve(part->end - part->begin);
+    bytes.reserve(static_cast<std::size_t>(part->end - part->begin) * 16);
+    for (qsizetype i = part->begin; i < part->end; ++i) {
+        sortText(i, &text);
+        // The whole key is made at the block's end, its first chunk taken into the entry, and
+        // the rest moved down over it.
+        const std::size_t at = bytes.size();
+        part->offsets.push_back(static_cast<std::uint32_t>(at));
+        std::size_t length = 0; // with the key's 0
+        if (collator) {
+            // A key is seldom longer than twice its text and a few bytes: try that room first.
+            std::size_t room = text.size() * 2 + 16;
+            for (;;) {
+                bytes.resize(at + std::max(room, kChunk));
+                const int32_t made =
+                    ucol_getSortKey(collator.get(), text.data(), static_cast<int32_t>(text.size()),
+                                    bytes.data() + at, static_cast<int32_t>(room));
+                if (made <= 0)
+                    break;
+                if (static_cast<std::size_t>(made) <= room) {
+                    length = static_cast<std::size_t>(made);
+                    break;
+                }
+                room = static_cast<std::size_t>(made);
+            }
+        }
+        if (length == 0) {
+            bytes.resize(at + 1);
+            bytes[at] = 0;
+            length = 1;
+        }
+        Entry &entry = part->entries[i - part->begin];
+        entry.index = static_cast<std::uint32_t>(i);
+        ReadChunk(&entry, bytes.data() + at, 0);
+        if (length > kChunk) {
+            std::copy(bytes.begin() + std::ptrdiff_t(at + kChunk),
+                      bytes.begin() + std::ptrdiff_t(at + length),
+                      bytes.begin() + std::ptrdiff_t(at));
+            bytes.resize(at + length - kChunk);
+        } else {
+            bytes.resize(at + 1);
+            bytes[at] = 0;
+        }
+    }
 }
 
 bool SameChunk(const Entry &a, const Entry &b)
@@ -226,13 +250,23 @@ void OrderTies(Entry *begin, Entry *end, std::size_t from, const Keys &keys)
             if (last - first > 1 && (first->low & 0xFF) != 0) {
                 const std::size_t next = run.from + kChunk;
                 for (Entry *e = first; e != last; ++e)
-                    ReadChunk(e, keys(e->index), next);
+                    ReadChunk(e, keys(e->index), next - kChunk);
                 std::sort(first, last, Before);
                 todo.push_back({first, last, next});
             }
             first = last;
         }
     }
+}
+
+// The sort's keys and entries, some 40 MB at a million records, were made partly on worker
+// threads: glibc keeps what a thread frees in that thread's arena, where the next large block
+// (the save's bytes) would not find it, so it is given back to the system at once.
+void ReturnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 // The order of n records by their sort texts: order[i] is the place of the record that sorts
@@ -242,13 +276,16 @@ std::vector<std::uint32_t> SortOrder(qsizetype n, const SortTextFn &sortText)
     const qsizetype threads = CoresToUse(n);
     const qsizetype partSize = (n + threads - 1) / threads;
 
-    // Keys, computed once per record, in parts on several threads.
+    // Keys, computed once per record, in parts on several threads; their first chunks go
+    // straight into the entries.
+    std::vector<Entry> entries(n);
     std::vector<KeyPart> parts(threads);
     {
         std::vector<std::thread> workers;
         for (qsizetype t = 0; t < threads; ++t) {
             parts[t].begin = std::min(n, t * partSize);
             parts[t].end = std::min(n, (t + 1) * partSize);
+            parts[t].entries = entries.data() + parts[t].begin;
             if (t + 1 < threads)
                 workers.emplace_back(MakeKeys, std::cref(sortText), &parts[t]);
         }
@@ -257,11 +294,6 @@ std::vector<std::uint32_t> SortOrder(qsizetype n, const SortTextFn &sortText)
             w.join();
     }
     const Keys keys{parts, partSize};
-    std::vector<Entry> entries(n);
-    for (qsizetype i = 0; i < n; ++i) {
-        entries[i].index = static_cast<std::uint32_t>(i);
-        ReadChunk(&entries[i], keys(entries[i].index), 0);
-    }
 
     // Ordered by the first chunk: first cut into stretches that lie in order (each entry of one
     // before every entry of the next), then each stretch sorted in place on its own thread, so
@@ -363,6 +395,7 @@ void SortDensityTable(DensityTable *table, QList<qsizetype> *alongside)
         });
     table->Reorder(order);
     Permute(alongside, order);
+    ReturnFreedMemory();
 }
 
 qsizetype FirstNameAtOrAfter(const QList<DensityRecord> &records, const QString &typed)
