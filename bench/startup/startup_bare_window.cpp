@@ -7,6 +7,7 @@
 // shows one line of text, which is what first loads the font database; with "--menus" it has the
 // main window's menu bar (the same menus and items, the tool items hidden) and the same size
 // below it, which is the yardstick the start-up is held to.
+#include "app/layout_controls.h"
 #include "platform/startup_probe.h"
 
 #include <QApplication>
@@ -25,8 +26,8 @@ int main(int argc, char *argv[])
         window.setCentralWidget(new QLabel(QStringLiteral("Inmersión de un sólido en un fluido")));
     if (QCoreApplication::arguments().contains(QStringLiteral("--menus"))) {
         // The main window's menus in the main window's face.
-        QFont font(QStringLiteral("DejaVu Sans Condensed"));
-        font.setPixelSize(11);
+        QFont font(taluv::layout::kFontFamily);
+        font.setPixelSize(taluv::layout::kFontPixels);
         QApplication::setFont(font);
         QMenu *file = window.menuBar()->addMenu(QStringLiteral("&Archivo  "));
         file->addAction(QStringLiteral("&Guardar Problema  "))->setEnabled(false);

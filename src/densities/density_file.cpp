@@ -358,6 +358,44 @@ qsizetype FirstRecordNotStored(const QList<DensityRecord> &records, TextEncoding
     return -1;
 }
 
+namespace {
+
+// What became of the records read, for a merge with the file as it is now.
+template <typename Key> struct ReadRecordsFate
+{
+    // Each record read that is known: changed (to the record of `now` at the given place) or
+    // erased.
+    QHash<qsizetype, qsizetype> becameOf;
+    // The texts as read of the records erased and of those changed, each a pool that a record
+    // of the file equal to it uses up once, the first read first.
+    QHash<Key, QList<qsizetype>> erased;
+    QHash<Key, QList<qsizetype>> changed;
+};
+
+// readKey(r) is the key of the record read at place r, nowKey(i) that of now's record i.
+template <typename Key, typename ReadKey, typename NowKey>
+ReadRecordsFate<Key> FateOfRead(const QHash<qsizetype, DensityRecord> &read, qsizetype nowSize,
+                                const QList<qsizetype> &origins, const ReadKey &readKey,
+                                const NowKey &nowKey)
+{
+    ReadRecordsFate<Key> fate;
+    for (qsizetype i = 0; i < nowSize && i < origins.size(); ++i)
+        if (read.contains(origins.at(i)))
+            fate.becameOf.insert(origins.at(i), i);
+    QList<qsizetype> places = read.keys();
+    std::sort(places.begin(), places.end(), std::greater<>());
+    for (const qsizetype r : places) {
+        const auto became = fate.becameOf.constFind(r);
+        if (became == fate.becameOf.cend())
+            fate.erased[readKey(r)].append(r);
+        else if (nowKey(*became) != readKey(r))
+            fate.changed[readKey(r)].append(r);
+    }
+    return fate;
+}
+
+} // namespace
+
 QList<DensityRecord> MergeDensityTables(const QHash<qsizetype, DensityRecord> &read,
                                         const QList<DensityRecord> &now,
                                         const QList<qsizetype> &origins,
@@ -365,25 +403,9 @@ QList<DensityRecord> MergeDensityTables(const QHash<qsizetype, DensityRecord> &r
 {
     using Key = std::pair<QString, QString>;
     const auto key = [](const DensityRecord &r) { return Key(r.name, r.density); };
-    // What became of each record read that is known: changed (to the record of `now` at the
-    // given place) or erased.
-    QHash<qsizetype, qsizetype> becameOf;
-    for (qsizetype i = 0; i < now.size() && i < origins.size(); ++i)
-        if (read.contains(origins.at(i)))
-            becameOf.insert(origins.at(i), i);
-    // The texts as read of the records erased and of those changed, each a pool that a record
-    // of the file equal to it uses up once, the first read first.
-    QList<qsizetype> places = read.keys();
-    std::sort(places.begin(), places.end(), std::greater<>());
-    QHash<Key, QList<qsizetype>> erased;
-    QHash<Key, QList<qsizetype>> changed;
-    for (const qsizetype r : places) {
-        const auto became = becameOf.constFind(r);
-        if (became == becameOf.cend())
-            erased[key(read.value(r))].append(r);
-        else if (now.at(*became) != read.value(r))
-            changed[key(read.value(r))].append(r);
-    }
+    auto [becameOf, erased, changed] = FateOfRead<Key>(
+        read, now.size(), origins, [&](qsizetype r) { return key(read.value(r)); },
+        [&](qsizetype i) { return key(now.at(i)); });
     QList<DensityRecord> merged;
     merged.reserve(onDisk.size() + now.size());
     QSet<Key> held;
@@ -424,21 +446,9 @@ DensityTable MergeDensityTables(const QHash<qsizetype, DensityRecord> &read,
         const std::pair<QByteArray, QByteArray> &texts = readBytes[r];
         return Key(texts.first, texts.second);
     };
-    QHash<qsizetype, qsizetype> becameOf;
-    for (qsizetype i = 0; i < now.size() && i < origins.size(); ++i)
-        if (read.contains(origins.at(i)))
-            becameOf.insert(origins.at(i), i);
-    QList<qsizetype> places = read.keys();
-    std::sort(places.begin(), places.end(), std::greater<>());
-    QHash<Key, QList<qsizetype>> erased;
-    QHash<Key, QList<qsizetype>> changed;
-    for (const qsizetype r : places) {
-        const auto became = becameOf.constFind(r);
-        if (became == becameOf.cend())
-            erased[readKey(r)].append(r);
-        else if (Key(now.NameBytes(*became), now.DensityBytes(*became)) != readKey(r))
-            changed[readKey(r)].append(r);
-    }
+    auto [becameOf, erased, changed] =
+        FateOfRead<Key>(read, now.size(), origins, readKey,
+                        [&now](qsizetype i) { return Key(now.NameBytes(i), now.DensityBytes(i)); });
     // Of the file's records only those equal to one the window added are looked for.
     const auto isAdded = [&](qsizetype i) { return i >= origins.size() || origins.at(i) < 0; };
     QSet<Key> added;

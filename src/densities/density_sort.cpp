@@ -191,10 +191,9 @@ void MakeKeys(const SortTextFn &sortText, KeyPart *part)
                 room = static_cast<std::size_t>(made);
             }
         }
-        if (length == 0) {
+        if (length == 0) { // no collator, or no key: the empty key
             bytes.resize(at + 1);
             bytes[at] = 0;
-            length = 1;
         }
         Entry &entry = part->entries[i - part->begin];
         entry.index = static_cast<std::uint32_t>(i);

@@ -5,6 +5,7 @@
 // The picture of the practice window for the documentation: over the sample tables, the first
 // exercise of the seed 2016 with one answer right and one wrong, checked, and its worked solution.
 //   taluv_shots_practice <picture file> <sample data folder>
+#include "docgen/work_folder.h"
 #include "platform/desktop.h"
 #include "practice/fpract.h"
 
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -28,12 +28,10 @@ int main(int argc, char *argv[])
     }
     const QString picture = QFileInfo(args[1]).absoluteFilePath();
     const QDir data(QDir(args[2]).absolutePath());
-    QTemporaryDir work;
-    if (!work.isValid() || !QDir::setCurrent(work.path()))
+    const taluv::docgen::WorkFolder work(data);
+    if (!work.Ready())
         return 1;
     bool ok = true;
-    for (const char *name : {"Solids.txt", "Fluids.txt"})
-        ok = QFile::copy(data.filePath(QString::fromLatin1(name)), QString::fromLatin1(name)) && ok;
 
     taluv::FPract window(taluv::RealDesktop(), {});
     const auto find = [&window](const char *name) {
@@ -60,7 +58,6 @@ int main(int argc, char *argv[])
     window.adjustSize();
     ok = window.grab().save(picture) && ok;
 
-    QDir::setCurrent(QDir::tempPath());
     if (!ok) {
         std::fprintf(stderr, "taluv_shots_practice: the picture could not be made\n");
         return 1;

@@ -6,6 +6,7 @@
 // for the documentation, each as it opens over the sample tables:
 //   taluv_shots_tables <folder for the pictures> <sample data folder>
 #include "densities/density_window.h"
+#include "docgen/work_folder.h"
 #include "platform/desktop.h"
 #include "problems/option_chooser.h"
 #include "problems/problem_families.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -26,12 +26,6 @@ bool Save(QWidget &window, const QDir &folder, const char *name)
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.show();
     return window.grab().save(folder.filePath(QString::fromLatin1(name)));
-}
-
-bool Copy(const QDir &from, const QString &name)
-{
-    QFile::remove(name);
-    return QFile::copy(from.filePath(name), name);
 }
 
 } // namespace
@@ -46,15 +40,13 @@ int main(int argc, char *argv[])
     }
     const QDir pictures(QDir(args[1]).absolutePath());
     const QDir data(QDir(args[2]).absolutePath());
-    QTemporaryDir work;
-    if (!work.isValid() || !QDir::setCurrent(work.path()))
+    const taluv::docgen::WorkFolder work(data);
+    if (!work.Ready())
         return 1;
-    const QString example = QStringLiteral("Tools.rel");
-    bool ok = Copy(data, QStringLiteral("Solids.txt")) && Copy(data, QStringLiteral("Fluids.txt"));
-    QFile tools(example);
-    ok = ok && tools.open(QIODevice::WriteOnly) &&
-         tools.write("Calculadora\r\ngalculator\r\n\r\n\r\nHoja de c\xe1lculo\r\nlocalc\r\n"
-                     "/usr/bin\r\n\r\n\r\n") > 0;
+    QFile tools(QStringLiteral("Tools.rel"));
+    bool ok = tools.open(QIODevice::WriteOnly) &&
+              tools.write("Calculadora\r\ngalculator\r\n\r\n\r\nHoja de c\xe1lculo\r\nlocalc\r\n"
+                          "/usr/bin\r\n\r\n\r\n") > 0;
     tools.close();
     QDir().mkdir(QStringLiteral("Prbls"));
     for (const char *name : {"Prbls/flotacion", "Prbls/hundidos"}) {
@@ -81,7 +73,6 @@ int main(int argc, char *argv[])
     taluv::FTools toolsWindow(state, desktop);
     ok = Save(toolsWindow, pictures, "tools.png") && ok;
 
-    QDir::setCurrent(QDir::tempPath());
     if (!ok) {
         std::fprintf(stderr, "taluv_shots_tables: a picture could not be made\n");
         return 1;

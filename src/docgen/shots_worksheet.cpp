@@ -6,15 +6,14 @@
 // tables, with the seed 2016, and the sheet it makes, as a PDF whose first page the build turns
 // into a picture.
 //   taluv_shots_worksheet <folder for the pictures> <sample data folder>
+#include "docgen/work_folder.h"
 #include "platform/desktop.h"
 #include "worksheet/fhoja.h"
 #include "worksheet/sheet_document.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -28,12 +27,10 @@ int main(int argc, char *argv[])
     }
     const QDir pictures(QDir(args[1]).absolutePath());
     const QDir data(QDir(args[2]).absolutePath());
-    QTemporaryDir work;
-    if (!work.isValid() || !QDir::setCurrent(work.path()))
+    const taluv::docgen::WorkFolder work(data);
+    if (!work.Ready())
         return 1;
     bool ok = true;
-    for (const char *name : {"Solids.txt", "Fluids.txt"})
-        ok = QFile::copy(data.filePath(QString::fromLatin1(name)), QString::fromLatin1(name)) && ok;
 
     taluv::FHoja window(taluv::RealDesktop(), {});
     window.findChild<QLineEdit *>(QStringLiteral("IdSemilla"))->setText(QStringLiteral("2016"));
@@ -45,7 +42,6 @@ int main(int argc, char *argv[])
     ok = sheet &&
          taluv::SaveWorksheetPdf(*sheet, pictures.filePath(QStringLiteral("hoja-2016.pdf"))) && ok;
 
-    QDir::setCurrent(QDir::tempPath());
     if (!ok) {
         std::fprintf(stderr, "taluv_shots_worksheet: a picture could not be made\n");
         return 1;

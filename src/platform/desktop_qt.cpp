@@ -161,27 +161,15 @@ public:
 
     bool ChoosePrinter(QWidget *parent, QPrinter *printer) override
     {
-        Printing *printing = Printer(parent);
+        Printing *printing = ProgramPrinting(*this, parent);
         return printing && printing->ChoosePrinter(parent, printer);
     }
 
     void ShowPrintPreview(QWidget *parent, QPrinter *printer,
                           const std::function<void(QPrinter *)> &paint) override
     {
-        if (Printing *printing = Printer(parent))
+        if (Printing *printing = ProgramPrinting(*this, parent))
             printing->ShowPreview(parent, printer, paint);
-    }
-
-private:
-    // The printing module, or null after saying why it cannot be loaded.
-    Printing *Printer(QWidget *parent)
-    {
-        QString error;
-        Printing *printing = ProgramPrinting(&error);
-        if (!printing)
-            ShowMessage(parent, QStringLiteral("No se puede imprimir: ") + error,
-                        QStringLiteral("Error"));
-        return printing;
     }
 };
 

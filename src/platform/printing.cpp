@@ -4,6 +4,7 @@
 
 #include "platform/printing.h"
 
+#include "platform/desktop.h"
 #include "platform/program_module.h"
 
 namespace taluv {
@@ -12,6 +13,16 @@ Printing *ProgramPrinting(QString *error)
 {
     return qobject_cast<Printing *>(
         ProgramModule(TALUV_PRINTING_IID, QStringLiteral(TALUV_PRINTING_MODULE), error));
+}
+
+Printing *ProgramPrinting(Desktop &desktop, QWidget *parent)
+{
+    QString error;
+    Printing *printing = ProgramPrinting(&error);
+    if (!printing)
+        desktop.ShowMessage(parent, QStringLiteral("No se puede imprimir: ") + error,
+                            QStringLiteral("Error"));
+    return printing;
 }
 
 } // namespace taluv

@@ -41,8 +41,13 @@ public:
                              const std::function<void(QPrinter *)> &paint) = 0;
 };
 
+class Desktop;
+
 // The program's printing; null when its module cannot be loaded, *error then saying why.
 Printing *ProgramPrinting(QString *error);
+
+// The same, or null after telling the user why there is no printing, over parent.
+Printing *ProgramPrinting(Desktop &desktop, QWidget *parent);
 
 } // namespace taluv
 

@@ -37,20 +37,6 @@ QString NameOf(const QString &label)
     return label.endsWith(u':') ? label.chopped(1) : label;
 }
 
-// A printer for the sheets from the printing module; null after saying why there is none.
-std::shared_ptr<QPrinter> SheetPrinter(Desktop &desktop, QWidget *parent, Printing *&printing,
-                                       const Worksheet &sheet)
-{
-    QString error;
-    printing = ProgramPrinting(&error);
-    if (!printing) {
-        desktop.ShowMessage(parent, QStringLiteral("No se puede imprimir: ") + error,
-                            QStringLiteral("Error"));
-        return nullptr;
-    }
-    return printing->NewPrinter(WorksheetPageLayout(), sheet.title);
-}
-
 } // namespace
 
 FHoja::FHoja(Desktop &desktop, SaveToProblemFile saveToProblemFile, QWidget *parent)
@@ -309,11 +295,11 @@ void FHoja::Preview()
     // The keys kept apart are still shown after the sheets, for the teacher.
     const SheetPages pages =
         place == SolutionsPlace::None ? SheetPages::Students : SheetPages::StudentsAndKeys;
-    Printing *printing = nullptr;
-    const std::shared_ptr<QPrinter> printer =
-        SheetPrinter(desktop, this, printing, set->sheets.first());
-    if (!printer)
+    Printing *printing = ProgramPrinting(desktop, this);
+    if (!printing)
         return;
+    const std::shared_ptr<QPrinter> printer =
+        printing->NewPrinter(WorksheetPageLayout(), set->sheets.first().title);
     desktop.ShowPrintPreview(this, printer.get(), [&set, pages, printing](QPrinter *device) {
         PaintWorksheets(set->sheets, pages, printing->Device(*device));
     });
@@ -363,10 +349,12 @@ void FHoja::Print()
     const std::optional<ClassSet> set = ComposeSet();
     if (!set || !AppendToProblemFile(*set))
         return;
-    Printing *printing = nullptr;
+    Printing *printing = ProgramPrinting(desktop, this);
+    if (!printing)
+        return;
     const std::shared_ptr<QPrinter> printer =
-        SheetPrinter(desktop, this, printing, set->sheets.first());
-    if (!printer || !desktop.ChoosePrinter(this, printer.get()))
+        printing->NewPrinter(WorksheetPageLayout(), set->sheets.first().title);
+    if (!desktop.ChoosePrinter(this, printer.get()))
         return;
     const SolutionsPlace place = static_cast<SolutionsPlace>(lstSoluciones->currentIndex());
     // Printing to a file writes it directly: never over a FIFO, a device or a folder.
