@@ -82,26 +82,46 @@ Mask ParseMask(const QString &mask)
     return m;
 }
 
-// |value| rounded to `places` decimals from its exact decimal expansion, halves away from zero.
-// Every double has at most 1074 fraction digits, so this expansion is exact; to_chars writes it
-// without regard to the locale.
-void RoundExpansion(double magnitude, int places, std::string &integerDigits,
-                    std::string &fractionDigits)
+/** Significant decimal digits a value is taken to before it is rounded under a mask */
+constexpr int kSignificantDigits = 12;
+
+// |value| rounded to `places` decimals, as its integer digits and its `places` fraction digits.
+// The value is first taken to 12 significant decimal digits, then rounded with halves away from
+// zero, as a student rounds: 9.81 * 0.2 / 1.2, held as 1.6349999999999998, is 1.635 and so 1.64.
+// to_chars writes the digits without regard to the locale.
+void RoundDigits(double magnitude, int places, std::string &integerDigits,
+                 std::string &fractionDigits)
 {
-    constexpr int kExactPlaces = 1074;
-    char buffer[320 + kExactPlaces];
+    char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::fixed, kExactPlaces);
+                                      std::chars_format::scientific, kSignificantDigits - 1);
+    // "d.ddddddddddde+XX": the first digit, the eleven after the point, the exponent.
     const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
-    const size_t point = text.find('.');
-    integerDigits.assign(text.substr(0, point));
-    fractionDigits.assign(text.substr(point + 1));
-    const bool up = places < kExactPlaces && fractionDigits[static_cast<size_t>(places)] >= '5';
-    fractionDigits.resize(static_cast<size_t>(places), '0');
+    const size_t e = text.find('e');
+    std::string digits(1, text[0]);
+    digits.append(text.substr(2, e - 2));
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                    exponent);
+    const int before = exponent + 1; // digits before the point
+    const int count = static_cast<int>(digits.size());
+    if (before <= 0) {
+        integerDigits = "0";
+        fractionDigits = std::string(static_cast<size_t>(-before), '0') + digits;
+    } else if (before >= count) {
+        integerDigits = digits + std::string(static_cast<size_t>(before - count), '0');
+        fractionDigits.clear();
+    } else {
+        integerDigits = digits.substr(0, static_cast<size_t>(before));
+        fractionDigits = digits.substr(static_cast<size_t>(before));
+    }
+    const auto kept = static_cast<size_t>(places);
+    const bool up = fractionDigits.size() > kept && fractionDigits[kept] >= '5';
+    fractionDigits.resize(kept, '0');
     if (!up)
         return;
-    for (auto digits : {&fractionDigits, &integerDigits}) {
-        for (auto it = digits->rbegin(); it != digits->rend(); ++it) {
+    for (auto *part : {&fractionDigits, &integerDigits}) {
+        for (auto it = part->rbegin(); it != part->rend(); ++it) {
             if (*it != '9') {
                 ++*it;
                 return;
@@ -110,52 +130,6 @@ void RoundExpansion(double magnitude, int places, std::string &integerDigits,
         }
     }
     integerDigits.insert(0, 1, '1');
-}
-
-// |value| rounded to `places` decimals, halves away from zero judged on the exact binary value,
-// as its integer digits and its `places` fraction digits.
-void RoundDigits(double magnitude, int places, std::string &integerDigits,
-                 std::string &fractionDigits)
-{
-    constexpr double kTwo52 = 4503599627370496.0;
-    constexpr double kTwo63 = 9223372036854775808.0;
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
-                                         1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
-    if (places > 18) {
-        RoundExpansion(magnitude, places, integerDigits, fractionDigits);
-        return;
-    }
-    const double scale = kPowers[places];
-    const double scaled = magnitude * scale;
-    if (!(scaled < kTwo63)) {
-        RoundExpansion(magnitude, places, integerDigits, fractionDigits);
-        return;
-    }
-    // scaled + error is exactly magnitude * scale (the error of a product is itself a double).
-    const double error = std::fma(magnitude, scale, -scaled);
-    std::uint64_t n;
-    if (scaled >= kTwo52) {
-        // scaled is a whole number here and the error may exceed one half: round the error.
-        const double errorFloor = std::floor(error);
-        n = static_cast<std::uint64_t>(scaled);
-        if (errorFloor < 0)
-            n -= static_cast<std::uint64_t>(-errorFloor);
-        else
-            n += static_cast<std::uint64_t>(errorFloor);
-        if (error - errorFloor >= 0.5)
-            ++n;
-    } else {
-        // Every half below 2^52 is itself a double, so the error only matters at a tie.
-        const double whole = std::floor(scaled);
-        const double fraction = scaled - whole;
-        n = static_cast<std::uint64_t>(whole);
-        if (fraction > 0.5 || (fraction == 0.5 && error >= 0))
-            ++n;
-    }
-    const auto power = static_cast<std::uint64_t>(scale);
-    integerDigits = std::to_string(n / power);
-    fractionDigits = places == 0 ? std::string() : std::to_string(n % power);
-    fractionDigits.insert(0, static_cast<size_t>(places) - fractionDigits.size(), '0');
 }
 
 } // namespace

@@ -230,7 +230,8 @@ void NumberTextTest::formatNumber_data()
     QTest::newRow("###.## trailing zero removed") << 12.5 << "###.##"
                                                   << "12.5";
 
-    // Exact halves round away from zero, judged on the exact binary value.
+    // Exact decimal halves round away from zero, as a student rounds: the value is first taken
+    // to 12 significant digits, so a half held just below or above in binary is still a half.
     QTest::newRow("exact half of a cent") << 0.125 << "#0.00"
                                           << "0.13";
     QTest::newRow("exact half of a unit") << 2.5 << "#"
@@ -239,30 +240,32 @@ void NumberTextTest::formatNumber_data()
                                           << "-3";
     QTest::newRow("half alone") << 0.5 << "#"
                                 << "1";
-    QTest::newRow("2.675 is stored below") << 2.675 << "#0.00"
-                                           << "2.67";
-    QTest::newRow("1.005 is stored below") << 1.005 << "#0.00"
-                                           << "1.00";
-    QTest::newRow("8.345 is stored above") << 8.345 << "#0.00"
-                                           << "8.35";
-    QTest::newRow("half beyond 2^52 once scaled") << 1000000000000000.125 << "#0.00"
-                                                  << "1000000000000000.13";
-    QTest::newRow("three eighths beyond 2^52") << 1000000000000000.375 << "#0.00"
-                                               << "1000000000000000.38";
-    QTest::newRow("large whole number") << 4503599627370497.0 << "#0.00"
-                                        << "4503599627370497.00";
+    QTest::newRow("2.675, stored below, is a half") << 2.675 << "#0.00"
+                                                    << "2.68";
+    QTest::newRow("1.005, stored below, is a half") << 1.005 << "#0.00"
+                                                    << "1.01";
+    QTest::newRow("8.345, stored above, is a half") << 8.345 << "#0.00"
+                                                    << "8.35";
+    QTest::newRow("-2.675 is a half, negative") << -2.675 << "#0.00"
+                                                << "-2.68";
+    QTest::newRow("-0.125 is a half, negative") << -0.125 << "#0.00"
+                                                << "-0.13";
+    QTest::newRow("apparent gravity held as 1.6349999999999998")
+        << 9.81 * (1.20 - 1.00) / 1.20 << "#0.00"
+        << "1.64";
+    QTest::newRow("just below a half stays below") << 2.67499999 << "#0.00"
+                                                   << "2.67";
+    QTest::newRow("twelve digits, then the mask") << 1000000000000000.125 << "#0.00"
+                                                  << "1000000000000000.00";
+    QTest::newRow("large whole number to twelve digits") << 4503599627370497.0 << "#0.00"
+                                                         << "4503599627370000.00";
     QTest::newRow("beyond 2^63") << 1180591620717411303424.0 << "#0.00"
-                                 << "1180591620717411303424.00";
+                                 << "1180591620720000000000.00";
     QTest::newRow("largest double")
         << std::numeric_limits<double>::max() << "#"
-        << QString::fromLatin1("17976931348623157081452742373170435679807056752584499"
-                               "65989174768031572607800285387605895586327668781715404"
-                               "58953514382464234321326889464182768467546703537516986"
-                               "04991057655128207624549009038932894407586850845513394"
-                               "23045832369032229481658085593321233482747978262041447"
-                               "23168738177180919299881250404026184124858368");
-    QTest::newRow("nine carries into a new digit") << 9.995 << "#0.00"
-                                                   << "9.99";
+        << QStringLiteral("179769313486") + QString(297, u'0');
+    QTest::newRow("a half of nines carries into a new digit") << 9.995 << "#0.00"
+                                                              << "10.00";
     QTest::newRow("nines carry") << 99.996 << "#0.00"
                                  << "100.00";
 
@@ -314,11 +317,11 @@ void NumberTextTest::formatMask_data()
     QTest::newRow("integer zeros pad") << 5.0 << "000"
                                        << "005";
     // Beyond the program's masks: more decimals than the fast path holds.
-    QTest::newRow("twenty decimals of 0.1") << 0.1 << "0.####################"
-                                            << "0.10000000000000000555";
-    QTest::newRow("exact half at the nineteenth decimal")
+    QTest::newRow("twenty places of 0.1") << 0.1 << "0.####################"
+                                          << "0.1";
+    QTest::newRow("twelve digits at the nineteenth decimal")
         << 0.00000095367431640625 << "0.###################"
-        << "0.0000009536743164063";
+        << "0.000000953674316406";
 }
 
 void NumberTextTest::formatMask()
@@ -370,7 +373,7 @@ void NumberTextTest::localeNeverMatters()
     const double pointValue = value;
     const QString written = FormatNumber(1234.5, QStringLiteral("#0.00"));
     const QString grouped = FormatMask(1234567.25, QStringLiteral("#, ##0.00"));
-    const QString manyPlaces = FormatMask(0.1, QStringLiteral("0.####################"));
+    const QString manyPlaces = FormatMask(0.000123456789012, QStringLiteral("0.####################"));
 
     std::setlocale(LC_ALL, cLocale.c_str());
     QLocale::setDefault(before);
@@ -381,7 +384,7 @@ void NumberTextTest::localeNeverMatters()
     QCOMPARE(pointValue, 1234.5);
     QCOMPARE(written, QStringLiteral("1234.50"));
     QCOMPARE(grouped, QStringLiteral("1234567.25"));
-    QCOMPARE(manyPlaces, QStringLiteral("0.10000000000000000555"));
+    QCOMPARE(manyPlaces, QStringLiteral("0.000123456789012"));
 }
 
 void NumberTextTest::replaceFirst_data()
