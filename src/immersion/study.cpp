@@ -10,14 +10,14 @@
 
 namespace taluv {
 
-double MassWeight(double grams)
+double MassWeight(double grams, double gravity)
 {
-    return (grams * kGravity) / kGramsPerKilogram;
+    return (grams * gravity) / kGramsPerKilogram;
 }
 
-double Weight(double volume, double density)
+double Weight(double volume, double density, double gravity)
 {
-    return MassWeight(volume * density);
+    return MassWeight(volume * density, gravity);
 }
 
 void Study::TakeMass(const QString &mText)
@@ -35,8 +35,8 @@ void Study::TakeMass(const QString &mText)
     SetInfiniteVolume(Ds == 0);
     if (Ds != 0)
         V = M / Ds;
-    W = MassWeight(M);
-    Emax = Weight(V, Df);
+    W = MassWeight(M, g);
+    Emax = Weight(V, Df, g);
 }
 
 void Study::SetInfiniteVolume(bool infinite)
@@ -118,7 +118,7 @@ ResultsView Study::ShowResults()
             view.IdV = FormatNumber(V, QStringLiteral("#"));
             Vs = Ds < Df ? (V * Ds) / Df : V;
             texts.Vs = FormatNumber(Vs, QStringLiteral("####"));
-            E = Weight(Vs, Df);
+            E = Weight(Vs, Df, g);
             texts.E = FormatNumber(E, QStringLiteral("#0.##"));
         } else {
             texts.Vs = QString();
@@ -150,7 +150,7 @@ ResultsView Study::ShowResults()
     view.restTop = restTop;
     Wa = W - Emax;
     texts.Wa = FormatNumber(Wa, QStringLiteral("#0.##"));
-    gApparent = (kGravity * (Ds - Df)) / Ds;
+    gApparent = (g * (Ds - Df)) / Ds;
     texts.g = FormatNumber(gApparent, QStringLiteral("#0.##"));
     if (manualMode) {
         view.IdWa = QStringLiteral("[0, W)");

@@ -7,6 +7,7 @@
 #include "immersion/display_tables.h"
 #include "immersion/results_view.h"
 #include "immersion/value_texts.h"
+#include "state/constants.h"
 
 #include <QString>
 
@@ -15,10 +16,10 @@ namespace taluv {
 /** The marker of an infinite volume (a solid of density 0, reached only by the manual motion) */
 constexpr double kInfiniteVolume = -1;
 
-// The weight [N] of a mass of `grams` g.
-double MassWeight(double grams);
-// The weight [N] of V cm3 of density D g/cm3.
-double Weight(double volume, double density);
+// The weight [N] of a mass of `grams` g, under g = `gravity` m/s2.
+double MassWeight(double grams, double gravity = kGravity);
+// The weight [N] of V cm3 of density D g/cm3, under g = `gravity` m/s2.
+double Weight(double volume, double density, double gravity = kGravity);
 
 enum class Acceptance
 {
@@ -38,6 +39,12 @@ struct AcceptResult
 class Study
 {
 public:
+    Study() = default;
+    // A study under another gravity (the worksheets'); the main window's is kGravity.
+    explicit Study(double gravity)
+        : g(gravity)
+    {}
+
     static inline const QString kDensityRefusal = QStringLiteral("Valores sólo positivos para Ds");
     static inline const QString kDensityRefusalTitle = QStringLiteral("Error");
 
@@ -56,6 +63,7 @@ public:
     bool manualMode = false;
     double restTop = 0; // twips, the solid's top edge at rest
     DisplayTables tables;
+    double g = kGravity; // m/s2
 
     // V holds the infinite-volume marker because the manual motion reached Ds = 0 (a negative
     // mass giving V = -1 is not mistaken for it). Leaving the infinite volume without a new one

@@ -15,15 +15,18 @@
 namespace taluv {
 namespace {
 
-// The masks of the study's value texts, which the keys use.
+// The masks of the keys, as a teacher writes them: masses and volumes whole, densities with two
+// decimals, forces and accelerations always with two.
 const QString kMassMask = QStringLiteral("####");     // M, V, Vs
 const QString kDensityMask = QStringLiteral("#0.00"); // Ds, Df
-const QString kForceMask = QStringLiteral("#0.##");   // E, Wa, g'
+const QString kForceMask = QStringLiteral("#0.00");   // E, Wa, g'
 const QString kPercentMask = QStringLiteral("##");    // pct
 
-const QString kG = QStringLiteral("9.81 m/s²");
-constexpr double G = kGravity;
 constexpr double K = kGramsPerKilogram;
+/** The margin of the conditioning check [% of the key], whatever the sheet's tolerance */
+constexpr double kConditionMargin = 2;
+/** How far each printed datum is moved by the conditioning check [fraction of its value] */
+constexpr double kDatumShift = 0.005;
 const QString kMinus = QStringLiteral(" − ");
 
 struct Quantity
@@ -57,8 +60,8 @@ QList<SolverRow> MakeTable()
 {
     using F = ProblemFamily;
     auto row = [](F family, int option, QStringList given, QStringList asked, const char16_t *f,
-                  bool solvable = true) {
-        return SolverRow{family, option, given, asked, QString::fromUtf16(f), solvable};
+                  bool solvable = true, QStringList shown = {}) {
+        return SolverRow{family, option, given, asked, QString::fromUtf16(f), solvable, shown};
     };
     const QString E = QStringLiteral("E"), Vs = QStringLiteral("Vs"), pct = QStringLiteral("pct"),
                   Ds = QStringLiteral("Ds"), Df = QStringLiteral("Df"), M = QStringLiteral("M"),
@@ -67,9 +70,9 @@ QList<SolverRow> MakeTable()
         row(F::A, 1, {Ds, Df}, {pct}, u"% = Ds/Df·100"),
         row(F::A, 2, {pct, Df}, {Ds}, u"Ds = %·Df/100"),
         row(F::A, 3, {Ds, pct}, {Df}, u"Df = Ds·100/%"),
-        row(F::B, 1, {M, Ds, Df}, {E, Vs, pct}, u"E = W = M·g; Vs = M/Df; % = Ds/Df·100"),
-        row(F::B, 2, {V, Ds, Df}, {E, Vs, pct}, u"E = W = V·Ds·g; Vs = V·Ds/Df; % = Ds/Df·100"),
-        row(F::B, 3, {M, V, Df}, {E, Vs, pct}, u"E = W = M·g; Vs = M/Df; % = M/(V·Df)·100"),
+        row(F::B, 1, {M, Ds, Df}, {E, Vs}, u"E = W = M·g; Vs = M/Df", true, {pct}),
+        row(F::B, 2, {V, Ds, Df}, {E, Vs}, u"E = W = V·Ds·g; Vs = V·Ds/Df", true, {pct}),
+        row(F::B, 3, {M, V, Df}, {E, Vs}, u"E = W = M·g; Vs = M/Df", true, {pct}),
         row(F::B, 4, {M, Vs, Df}, {Ds, E}, u"E = W = M·g; Ds: no se deduce de los datos", false),
         row(F::B, 5, {M, Ds, Vs}, {Df, E}, u"Df = M/Vs; E = W = M·g"),
         row(F::C, 1, {Ds, Df}, {g}, u"g' = g·(Ds − Df)/Ds"),
@@ -117,13 +120,31 @@ using Middle = std::function<std::pair<QString, double>(int figures)>;
 class Solving
 {
 public:
-    explicit Solving(const ValueTexts &printed)
-        : printed(printed)
+    Solving(const ValueTexts &printed, double gravity)
+        : g(gravity)
+        , gText(FormatNumber(gravity, QStringLiteral("#0.##")) + QStringLiteral(" m/s²"))
+        , printed(printed)
     {}
+
+    // Solves from these values of the given quantities instead of the printed texts, computing
+    // the values alone (no text, no working).
+    void Shift(std::map<QString, double> givenValues)
+    {
+        valuesOnly = true;
+        shifted = std::move(givenValues);
+    }
 
     // The printed text of a given quantity; false when it is empty or not a number.
     bool Given(const QString &name)
     {
+        if (valuesOnly) {
+            const auto found = shifted.find(name);
+            if (found == shifted.end())
+                return false;
+            values[name] = found->second;
+            texts[name] = QString();
+            return true;
+        }
         ValueTexts copy = printed;
         const QString text = *ValueTextNamed(name, copy);
         double value = 0;
@@ -155,6 +176,11 @@ public:
         if (!std::isfinite(value))
             return false;
         const QString key = QString::fromLatin1(name);
+        if (valuesOnly) {
+            values[key] = value;
+            texts[key] = QString();
+            return true;
+        }
         const Quantity &quantity = QuantityOf(key);
         SolvedQuantity solved;
         solved.name = key;
@@ -179,10 +205,20 @@ public:
         return true;
     }
 
+    double Value(const QString &name) const
+    {
+        const auto found = values.find(name);
+        return found == values.end() ? std::nan("") : found->second;
+    }
+
     QList<SolvedQuantity> quantities;
+    const double g;      // m/s2
+    const QString gText; // "9.81 m/s²", as the sheet writes it
 
 private:
     const ValueTexts &printed;
+    bool valuesOnly = false;
+    std::map<QString, double> shifted;
     std::map<QString, double> values;
     std::map<QString, QString> texts;
 };
@@ -205,35 +241,35 @@ bool SolveRow(const SolverRow &row, Solving &s)
                              s["Ds"] / s["Df"] * 100));
     };
     auto weightFromMass = [&] {
-        const double E = s["M"] * G / K;
+        const double E = s["M"] * s.g / K;
         return s.Solve("E", E, QStringLiteral("W = M·g"),
-                       Plain(s.Kg("M") + QStringLiteral(" · ") + kG, E));
+                       Plain(s.Kg("M") + QStringLiteral(" · ") + s.gText, E));
     };
     auto submergedFromMass = [&] {
         const double Vs = s["M"] / s["Df"];
         return s.Solve("Vs", Vs, QStringLiteral("M/Df"),
                        Plain(s.With("M", u"g") + u'/' + s.With("Df", u"g/cm³"), Vs));
     };
-    // E = V·Df·G on the whole volume written as the displaced fluid's mass first.
+    // E = V·Df·g on the whole volume written as the displaced fluid's mass first.
     auto buoyancyOfVolume = [&] {
-        const double E = s["V"] * s["Df"] * G / K;
+        const double E = s["V"] * s["Df"] * s.g / K;
         return s.Solve("E", E, QStringLiteral("V·Df·g"), [&s](int figures) {
             const Written kg = Figures(s["V"] * s["Df"] / K, figures);
             return std::pair{s.With("V", u"cm³") + QStringLiteral(" · ") + s.With("Df", u"g/cm³") +
-                                 QStringLiteral(" · ") + kG + QStringLiteral(" = ") + kg.text +
-                                 QStringLiteral(" kg · ") + kG,
-                             kg.value * G};
+                                 QStringLiteral(" · ") + s.gText + QStringLiteral(" = ") + kg.text +
+                                 QStringLiteral(" kg · ") + s.gText,
+                             kg.value * s.g};
         });
     };
-    // Wa = M·G − E with the E just found as an intermediate.
+    // Wa = M·g − E with the E just found as an intermediate.
     auto apparentFromMass = [&] {
         const double E = s["E"];
-        const double Wa = s["M"] * G / K - E;
+        const double Wa = s["M"] * s.g / K - E;
         return s.Solve("Wa", Wa, QStringLiteral("M·g − E"), [&s, E](int figures) {
             const Written e = Figures(E, figures);
-            return std::pair{s.Kg("M") + QStringLiteral(" · ") + kG + kMinus + e.text +
+            return std::pair{s.Kg("M") + QStringLiteral(" · ") + s.gText + kMinus + e.text +
                                  QStringLiteral(" N"),
-                             s["M"] / K * G - e.value};
+                             s["M"] / K * s.g - e.value};
         });
     };
 
@@ -265,16 +301,16 @@ bool SolveRow(const SolverRow &row, Solving &s)
         case 2: {
             if (s["Df"] == 0)
                 return false;
-            const double E = s["V"] * s["Ds"] * G / K;
+            const double E = s["V"] * s["Ds"] * s.g / K;
             const double Vs = s["V"] * s["Ds"] / s["Df"];
             return s.Solve("E", E, QStringLiteral("W = V·Ds·g"),
                            [&s](int figures) {
                                const Written kg = Figures(s["V"] * s["Ds"] / K, figures);
                                return std::pair{s.With("V", u"cm³") + QStringLiteral(" · ") +
                                                     s.With("Ds", u"g/cm³") + QStringLiteral(" · ") +
-                                                    kG + QStringLiteral(" = ") + kg.text +
-                                                    QStringLiteral(" kg · ") + kG,
-                                                kg.value * G};
+                                                    s.gText + QStringLiteral(" = ") + kg.text +
+                                                    QStringLiteral(" kg · ") + s.gText,
+                                                kg.value * s.g};
                            }) &&
                    s.Solve("Vs", Vs, QStringLiteral("V·Ds/Df"),
                            Plain(s.With("V", u"cm³") + QStringLiteral(" · ") + s.Text("Ds") + u'/' +
@@ -308,27 +344,27 @@ bool SolveRow(const SolverRow &row, Solving &s)
         if (row.option == 1) {
             if (s["Ds"] == 0)
                 return false;
-            const double ga = G * (s["Ds"] - s["Df"]) / s["Ds"];
+            const double ga = s.g * (s["Ds"] - s["Df"]) / s["Ds"];
             return s.Solve("g'", ga, QStringLiteral("g·(Ds − Df)/Ds"),
-                           Plain(kG + QStringLiteral(" · (") + s.Text("Ds") + kMinus +
+                           Plain(s.gText + QStringLiteral(" · (") + s.Text("Ds") + kMinus +
                                      s.Text("Df") + QStringLiteral(")/") + s.Text("Ds"),
                                  ga));
         }
         if (row.option == 2) {
-            if (G - s["g'"] == 0)
+            if (s.g - s["g'"] == 0)
                 return false;
-            const double Ds = s["Df"] * G / (G - s["g'"]);
+            const double Ds = s["Df"] * s.g / (s.g - s["g'"]);
             return s.Solve("Ds", Ds, QStringLiteral("Df·g/(g − g')"),
-                           Plain(s.With("Df", u"g/cm³") + QStringLiteral(" · ") + kG +
-                                     QStringLiteral("/(") + kG + kMinus + s.With("g'", u"m/s²") +
+                           Plain(s.With("Df", u"g/cm³") + QStringLiteral(" · ") + s.gText +
+                                     QStringLiteral("/(") + s.gText + kMinus + s.With("g'", u"m/s²") +
                                      u')',
                                  Ds));
         }
         {
-            const double Df = s["Ds"] * (G - s["g'"]) / G;
+            const double Df = s["Ds"] * (s.g - s["g'"]) / s.g;
             return s.Solve("Df", Df, QStringLiteral("Ds·(g − g')/g"),
-                           Plain(s.With("Ds", u"g/cm³") + QStringLiteral(" · (") + kG + kMinus +
-                                     s.With("g'", u"m/s²") + QStringLiteral(")/") + kG,
+                           Plain(s.With("Ds", u"g/cm³") + QStringLiteral(" · (") + s.gText + kMinus +
+                                     s.With("g'", u"m/s²") + QStringLiteral(")/") + s.gText,
                                  Df));
         }
     case ProblemFamily::D:
@@ -336,60 +372,60 @@ bool SolveRow(const SolverRow &row, Solving &s)
         case 1: {
             if (s["Ds"] == 0)
                 return false;
-            const double E = s["M"] / s["Ds"] * s["Df"] * G / K;
+            const double E = s["M"] / s["Ds"] * s["Df"] * s.g / K;
             return s.Solve("E", E, QStringLiteral("M/Ds·Df·g"), [&s](int figures) {
                 const Written kg = Figures(s["M"] / s["Ds"] * s["Df"] / K, figures);
                 return std::pair{s.With("M", u"g") + u'/' + s.With("Ds", u"g/cm³") +
                                      QStringLiteral(" · ") + s.With("Df", u"g/cm³") +
-                                     QStringLiteral(" · ") + kG + QStringLiteral(" = ") + kg.text +
-                                     QStringLiteral(" kg · ") + kG,
-                                 kg.value * G};
+                                     QStringLiteral(" · ") + s.gText + QStringLiteral(" = ") + kg.text +
+                                     QStringLiteral(" kg · ") + s.gText,
+                                 kg.value * s.g};
             }) && apparentFromMass();
         }
         case 2: {
-            const double E = s["V"] * s["Df"] * G / K;
-            const double Wa = s["V"] * s["Ds"] * G / K - E;
+            const double E = s["V"] * s["Df"] * s.g / K;
+            const double Wa = s["V"] * s["Ds"] * s.g / K - E;
             return buoyancyOfVolume() &&
                    s.Solve("Wa", Wa, QStringLiteral("V·Ds·g − E"), [&s, E](int figures) {
                        const Written kg = Figures(s["V"] * s["Ds"] / K, figures);
                        const Written e = Figures(E, figures);
                        const QString minusE = kMinus + e.text + QStringLiteral(" N");
                        return std::pair{s.With("V", u"cm³") + QStringLiteral(" · ") +
-                                            s.With("Ds", u"g/cm³") + QStringLiteral(" · ") + kG +
+                                            s.With("Ds", u"g/cm³") + QStringLiteral(" · ") + s.gText +
                                             minusE + QStringLiteral(" = ") + kg.text +
-                                            QStringLiteral(" kg · ") + kG + minusE,
-                                        kg.value * G - e.value};
+                                            QStringLiteral(" kg · ") + s.gText + minusE,
+                                        kg.value * s.g - e.value};
                    });
         }
         case 3:
             return buoyancyOfVolume() && apparentFromMass();
         case 4: {
-            const double E = s["M"] * G / K - s["Wa"];
+            const double E = s["M"] * s.g / K - s["Wa"];
             if (!s.Solve(
                     "E", E, QStringLiteral("M·g − Wa"),
-                    Plain(s.Kg("M") + QStringLiteral(" · ") + kG + kMinus + s.With("Wa", u"N"), E)))
+                    Plain(s.Kg("M") + QStringLiteral(" · ") + s.gText + kMinus + s.With("Wa", u"N"), E)))
                 return false;
             if (E == 0)
                 return false;
-            const double Ds = s["Df"] * (s["M"] * G / K) / E;
+            const double Ds = s["Df"] * (s["M"] * s.g / K) / E;
             const bool solved = s.Solve("Ds", Ds, QStringLiteral("Df·M·g/E"), [&s, E](int figures) {
                 const Written e = Figures(E, figures);
                 return std::pair{s.With("Df", u"g/cm³") + QStringLiteral(" · ") + s.Kg("M") +
-                                     QStringLiteral(" · ") + kG + u'/' + e.text +
+                                     QStringLiteral(" · ") + s.gText + u'/' + e.text +
                                      QStringLiteral(" N"),
-                                 s["Df"] * (s["M"] / K * G) / e.value};
+                                 s["Df"] * (s["M"] / K * s.g) / e.value};
             });
             // The key names Ds first.
-            if (solved)
+            if (solved && s.quantities.size() == 2)
                 s.quantities.swapItemsAt(0, 1);
             return solved;
         }
         case 5: {
-            const double W = s["M"] * G / K;
+            const double W = s["M"] * s.g / K;
             if (W == 0)
                 return false;
             const double Df = s["Ds"] * (W - s["Wa"]) / W;
-            const QString weight = s.Kg("M") + QStringLiteral(" · ") + kG;
+            const QString weight = s.Kg("M") + QStringLiteral(" · ") + s.gText;
             return s.Solve("Df", Df, QStringLiteral("Ds·(M·g − Wa)/(M·g)"),
                            Plain(s.With("Ds", u"g/cm³") + QStringLiteral(" · (") + weight + kMinus +
                                      s.With("Wa", u"N") + QStringLiteral(")/(") + weight + u')',
@@ -399,13 +435,13 @@ bool SolveRow(const SolverRow &row, Solving &s)
             const double difference = s["Ds"] - s["Df"];
             if (difference == 0 || s["Ds"] == 0)
                 return false;
-            const double M = s["Wa"] * s["Ds"] / (difference * G) * K;
+            const double M = s["Wa"] * s["Ds"] / (difference * s.g) * K;
             if (!s.Solve(
                     "M", M, QStringLiteral("Wa·Ds/((Ds − Df)·g)"), [&s, difference](int figures) {
-                        const Written kg = Figures(s["Wa"] * s["Ds"] / (difference * G), figures);
+                        const Written kg = Figures(s["Wa"] * s["Ds"] / (difference * s.g), figures);
                         return std::pair{s.With("Wa", u"N") + QStringLiteral(" · ") + s.Text("Ds") +
                                              QStringLiteral("/((") + s.Text("Ds") + kMinus +
-                                             s.Text("Df") + QStringLiteral(") · ") + kG +
+                                             s.Text("Df") + QStringLiteral(") · ") + s.gText +
                                              QStringLiteral(") = ") + kg.text +
                                              QStringLiteral(" kg"),
                                          kg.value * K};
@@ -504,33 +540,95 @@ std::optional<ValueTexts> ReadPrintedTexts(ProblemFamily family, int option,
 }
 
 std::optional<ExerciseSolution> SolveExercise(ProblemFamily family, int option,
-                                              const ValueTexts &printed)
+                                              const ValueTexts &printed, double gravity)
 {
     const SolverRow *row = FindSolverRow(family, option);
     if (!row || !row->solvable)
         return std::nullopt;
-    Solving solving(printed);
+    Solving solving(printed, gravity);
     if (!SolveRow(*row, solving))
         return std::nullopt;
     ExerciseSolution solution;
     solution.quantities = solving.quantities;
-    ValueTexts filled;
-    ValueTexts given = printed;
-    for (const QString &name : row->given)
-        *ValueTextNamed(name, filled) = *ValueTextNamed(name, given);
-    for (const SolvedQuantity &quantity : solution.quantities)
-        *ValueTextNamed(quantity.name, filled) = quantity.text;
-    solution.key = FillTemplate(Family(family).rows[option - 1].solution, filled);
+    for (SolvedQuantity &quantity : solution.quantities)
+        quantity.asked = row->asked.contains(quantity.name);
+    solution.key = KeyLine(solution.quantities);
     return solution;
 }
 
 std::optional<ExerciseSolution> SolveStatement(ProblemFamily family, int option,
-                                               const QString &statement)
+                                               const QString &statement, double gravity)
 {
     const std::optional<ValueTexts> printed = ReadPrintedTexts(family, option, statement);
     if (!printed)
         return std::nullopt;
-    return SolveExercise(family, option, *printed);
+    return SolveExercise(family, option, *printed, gravity);
+}
+
+QString KeyLine(const QList<SolvedQuantity> &quantities)
+{
+    QStringList asked;
+    QString besides;
+    for (const SolvedQuantity &quantity : quantities) {
+        const QString value = quantity.text + u' ' + quantity.unit;
+        if (quantity.asked)
+            asked << quantity.symbol + QStringLiteral(" = ") + value;
+        else
+            besides += QStringLiteral(" (") + value + u')';
+    }
+    return asked.join(QStringLiteral(", ")) + besides;
+}
+
+bool WellConditioned(ProblemFamily family, int option, const ValueTexts &printed,
+                     const ExerciseSolution &solution, double gravity)
+{
+    const SolverRow *row = FindSolverRow(family, option);
+    if (!row || !row->solvable)
+        return false;
+    std::map<QString, double> given;
+    for (const QString &name : row->given) {
+        double value = 0;
+        if (!ReadNumber(*ValueTextNamed(name, printed), value))
+            return false;
+        given[name] = value;
+    }
+    struct Key
+    {
+        QString name;
+        double value;
+        double margin;
+    };
+    QList<Key> keys;
+    for (const SolvedQuantity &quantity : solution.quantities) {
+        if (!quantity.asked)
+            continue;
+        double value = 0;
+        const std::optional<double> margin = AnswerTolerance(quantity.text, kConditionMargin);
+        if (!margin || !ReadNumber(quantity.text, value))
+            return false;
+        keys.append({quantity.name, value, *margin});
+    }
+    // Every combination of signs: bit k of `signs` moves the k-th datum down, else up.
+    const int count = int(row->given.size());
+    for (int signs = 0; signs < (1 << count); ++signs) {
+        std::map<QString, double> shifted;
+        for (int k = 0; k < count; ++k) {
+            const QString &name = row->given[k];
+            const double factor = (signs >> k & 1) ? 1 - kDatumShift : 1 + kDatumShift;
+            shifted[name] = given[name] * factor;
+        }
+        Solving solving(printed, gravity);
+        solving.Shift(std::move(shifted));
+        if (!SolveRow(*row, solving))
+            return false;
+        for (const Key &key : keys) {
+            const double value = solving.Value(key.name);
+            // A hair of room for the binary fractions, as for an answer.
+            if (!(std::fabs(value - key.value) <= key.margin * (1 + 1e-9)))
+                return false;
+        }
+    }
+    return true;
 }
 
 namespace {

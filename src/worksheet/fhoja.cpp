@@ -263,7 +263,7 @@ std::optional<ClassSet> FHoja::ComposeSet()
                             QString::fromUtf16(kSheetRefusalTitle));
         return std::nullopt;
     }
-    note = DroppedFamilyNote(set.dropped);
+    note = CompositionNote(set.dropped, set.leftOut);
     SetStatus(QString());
     return set;
 }

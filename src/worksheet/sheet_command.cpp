@@ -47,8 +47,8 @@ int RunSheetCommand(const QStringList &arguments, QTextStream &out, QTextStream 
     const ClassSet set = ComposeClassSet(*settings, tables);
     if (set.outcome != SheetOutcome::Composed)
         return Refuse(err, SheetRefusal(set.outcome));
-    if (!set.dropped.isEmpty())
-        err << DroppedFamilyNote(set.dropped) << Qt::endl;
+    if (!set.dropped.isEmpty() || !set.leftOut.isEmpty())
+        err << CompositionNote(set.dropped, set.leftOut) << Qt::endl;
 
     const QString caller = qEnvironmentVariable(kCallerFolderVariable);
     const QString path = OutputPath(read.output, caller);

@@ -12,6 +12,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
 namespace taluv {
 namespace {
@@ -53,20 +54,21 @@ struct Block
 
 QString Written(const Worksheet &sheet, const QString &text)
 {
-    return sheet.decimalComma ? WithDecimalComma(text) : text;
+    return JoinedUnits(sheet.decimalComma ? WithDecimalComma(text) : text);
 }
 
 void AddStudentPages(const Worksheet &sheet, QList<Block> &blocks)
 {
     const QString foot = QStringLiteral("Hoja %1 de %2").arg(sheet.number).arg(sheet.of);
-    Block title{{}, sheet.title, SheetFont(16, true), sheet.subtitle.isEmpty() ? 8.0 : 2.0};
+    Block title{{}, sheet.title, SheetFont(16, true), sheet.subtitle.isEmpty() ? 6.0 : 2.0};
     title.newPage = true;
     title.foot = foot;
     blocks.append(title);
     if (!sheet.subtitle.isEmpty())
-        blocks.append({{}, sheet.subtitle, SheetFont(12), 8});
+        blocks.append({{}, sheet.subtitle, SheetFont(12), 6});
     if (sheet.nameLine)
-        blocks.append({{}, QString::fromUtf16(kNameLine), SheetFont(11), 8});
+        blocks.append({{}, QString::fromUtf16(kNameLine), SheetFont(11), 4});
+    blocks.append({{}, Written(sheet, DataLine(sheet.g)), SheetFont(11), 8});
     for (qsizetype k = 0; k < sheet.exercises.size(); ++k) {
         Block block{QStringLiteral("%1.").arg(k + 1), Written(sheet, sheet.exercises[k].Statement),
                     SheetFont(11), kAnswerRoom};
@@ -78,7 +80,10 @@ void AddStudentPages(const Worksheet &sheet, QList<Block> &blocks)
 
 void AddKeyPages(const Worksheet &sheet, QList<Block> &blocks)
 {
-    const QString foot = QStringLiteral("Hoja %1: semilla %2").arg(sheet.number).arg(sheet.seed);
+    const QString foot = QStringLiteral("Hoja %1 de %2: juego de la semilla %3")
+                             .arg(sheet.number)
+                             .arg(sheet.of)
+                             .arg(sheet.seed);
     Block heading{{}, SolutionsHeading(sheet), SheetFont(14, true), 5};
     heading.newPage = true;
     heading.foot = foot;
@@ -106,6 +111,21 @@ void AddKeyPages(const Worksheet &sheet, QList<Block> &blocks)
 }
 
 } // namespace
+
+QString JoinedUnits(const QString &text)
+{
+    static const QRegularExpression beforeUnit(
+        QStringLiteral("(?<=\\d) (?=(N|kg|g|cm³|m/s²|%)(?!\\w))"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    QString joined = text;
+    joined.replace(beforeUnit, QString(QChar(0x00A0)));
+    const QString joiner(QChar(0x2060));
+    joined.replace(QStringLiteral("m/s²"), QStringLiteral("m") + joiner + u'/' + joiner + u's' +
+                                               QChar(0x00B2));
+    joined.replace(QStringLiteral("g/cm³"), QStringLiteral("g") + joiner + u'/' + joiner +
+                                                QStringLiteral("cm³"));
+    return joined;
+}
 
 QString SolutionsHeading(const Worksheet &sheet)
 {

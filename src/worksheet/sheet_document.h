@@ -15,14 +15,20 @@ class QPageLayout;
 // The sheets on paper: A4 pages, each sheet from a new page with its heading, its name line and
 // its exercises with room to answer, "Hoja k de N" and the page number in the foot; then the keys,
 // each from a new page headed "Soluciones de la hoja k", with the working when asked, and
-// "Hoja k: semilla S" in the foot (the seed is on no student's page).
+// "Hoja k de N: juego de la semilla S" in the foot (the seed is on no student's page).
 namespace taluv {
 
 // The sheet's page: A4 portrait with its margins.
 QPageLayout WorksheetPageLayout();
 
 // The line under the heading where the student writes.
-inline constexpr char16_t kNameLine[] = u"Nombre: ______  Curso: ______  Fecha: ______";
+inline constexpr char16_t kNameLine[] =
+    u"Nombre: ____________________________  Curso: __________  Fecha: __________";
+
+// A text as a page lays it out: a number is never split from its unit (a non-breaking space
+// between them) nor a unit inside itself (a word joiner on each side of the "/" of "m/s²" and
+// "g/cm³").
+QString JoinedUnits(const QString &text);
 
 // Which pages of a set of sheets.
 enum class SheetPages

@@ -7,8 +7,9 @@
 #include "densities/density_file.h"
 #include "immersion/study.h"
 #include "numtext/number_text.h"
-#include "problems/compose_problem.h"
 #include "problems/random_solid.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -47,9 +48,42 @@ bool Suits(const DensityRecord &solid, ProblemFamily family, double df)
     return Floats(family) ? ds < df : ds >= df;
 }
 
-// One exercise of the family, or nothing when no data for it were found. An exercise the sheet
-// already holds is drawn again too; it is taken only when the draws of every option give no
-// other.
+// The masks a sheet writes its values with, as a teacher writes them: forces and accelerations
+// always with two decimals; masses, volumes, densities and degrees as the study writes them.
+ValueTexts SheetTexts(const Study &study)
+{
+    ValueTexts texts = study.texts;
+    const QString twoDecimals = QStringLiteral("#0.00");
+    if (!texts.E.isEmpty())
+        texts.E = FormatNumber(study.E, twoDecimals);
+    if (!texts.Wa.isEmpty())
+        texts.Wa = FormatNumber(study.Wa, twoDecimals);
+    if (!texts.g.isEmpty())
+        texts.g = FormatNumber(study.gApparent, twoDecimals);
+    return texts;
+}
+
+// Whether the option's unknown is the fluid's density: its fluid is drawn from the table,
+// whatever the sheet's, so its answers vary.
+bool AsksFluid(ProblemFamily family, int option)
+{
+    const SolverRow *row = FindSolverRow(family, option);
+    return row && row->asked.contains(QStringLiteral("Df"));
+}
+
+// What the sheets composed so far hold: every statement, and for the families without mass the
+// solid densities that have given their statement for an option in a fluid.
+struct History
+{
+    QSet<QString> statements;
+    QSet<QString> spent;
+};
+
+QString SpentKey(ProblemFamily family, int option, const QString &ds, const QString &df)
+{
+    return OptionCode(family, option) + u'|' + ds + u'|' + df;
+}
+
 struct Drawn
 {
     Problem problem;
@@ -57,22 +91,47 @@ struct Drawn
     ExerciseSolution solution;
 };
 
-std::optional<Drawn> DrawExercise(ProblemFamily family, QList<int> options,
+// What one family's draws share on a sheet (and along a class set).
+struct FamilyDraws
+{
+    QList<int> options;    // still allowed
+    QStringList &leftOut;  // of every family
+    const History &history;
+};
+
+// One exercise of the family, or nothing when no data for it were found. An option none of whose
+// 200 draws passes is left out for good; an exercise the sheets already hold is drawn again too,
+// and taken only when the draws of every option give no other.
+std::optional<Drawn> DrawExercise(ProblemFamily family, FamilyDraws &draws,
                                   const SheetSettings &settings, const SheetTables &tables,
-                                  const QList<Problem> &sheet, SheetRandom &random)
+                                  SheetRandom &random)
 {
     const UnitSource unit = [&random] { return random.Unit(); };
+    QList<const DensityRecord *> usableFluids;
+    for (const DensityRecord &fluid : tables.fluids) {
+        double density = 0;
+        if (ReadNumber(fluid.density, density) && density > 0)
+            usableFluids << &fluid;
+    }
     int refused = 0; // in a row
     std::optional<Drawn> repeated;
-    while (!options.isEmpty()) {
-        const int pick = random.Below(int(options.size()));
-        const int option = options[pick];
+    QList<int> untried = draws.options;
+    while (!untried.isEmpty()) {
+        const int pick = random.Below(int(untried.size()));
+        const int option = untried[pick];
+        const bool drawnFluid = AsksFluid(family, option);
+        const ProblemTemplate &pattern = Family(family).rows[option - 1];
+        bool passed = false;
         int sinceRepeat = -1; // draws since this option gave a repeat
         for (int draw = 0; draw < kMaxOptionDraws; ++draw) {
             if (sinceRepeat >= 0 && ++sinceRepeat > kMaxRepeatDraws)
                 break;
             QString dfText = settings.fluidDensity;
-            if (settings.randomFluid) {
+            if (drawnFluid) {
+                if (usableFluids.isEmpty())
+                    break;
+                dfText = usableFluids[random.Below(int(usableFluids.size()))]->density;
+            } else if (settings.randomFluid) {
                 if (tables.fluids.isEmpty())
                     return std::nullopt;
                 dfText = tables.fluids[random.Below(int(tables.fluids.size()))].density;
@@ -84,9 +143,13 @@ std::optional<Drawn> DrawExercise(ProblemFamily family, QList<int> options,
                 continue;
             }
 
+            // Without a mass a solid gives one statement per option and fluid: once given, it
+            // makes way for the others, then for densities drawn in the family's range.
             QList<const DensityRecord *> suitable;
             for (const DensityRecord &solid : tables.solids)
-                if (Suits(solid, family, df))
+                if (Suits(solid, family, df) &&
+                    (WithMass(family) ||
+                     !draws.history.spent.contains(SpentKey(family, option, solid.density, dfText))))
                     suitable << &solid;
             QString dsText;
             if (!suitable.isEmpty()) {
@@ -102,8 +165,8 @@ std::optional<Drawn> DrawExercise(ProblemFamily family, QList<int> options,
                     ? FormatNumber(RandomMass(unit), QString::fromUtf16(kRandomMassMask))
                     : QString();
 
-            // The study exactly as "ok" computes it from these texts.
-            Study study;
+            // The study as "ok" computes it from these texts, under the sheet's g.
+            Study study(settings.g);
             if (study.AcceptData(dsText, dfText, mText).status != Acceptance::Accepted ||
                 FamilyFor(study.Ds, study.Df, study.M) != family) {
                 if (++refused >= kMaxDraws)
@@ -112,32 +175,108 @@ std::optional<Drawn> DrawExercise(ProblemFamily family, QList<int> options,
             }
             refused = 0;
 
+            const ValueTexts texts = SheetTexts(study);
             Problem problem;
-            const bool composed =
-                ComposeProblem(problem, study.Ds, study.Df, study.M, study.texts,
-                               [option](const QString &, const QString &) { return option; });
-            if (!composed)
+            problem.Statement = FillTemplate(pattern.statement, texts);
+            // What a student finds from the printed texts must be what the exercise was composed
+            // from, and must not hang on the last digit of a datum.
+            const std::optional<ExerciseSolution> solution =
+                SolveStatement(family, option, problem.Statement, settings.g);
+            if (!solution)
                 continue;
-            // The key a student finds from the printed texts, or another draw.
-            std::optional<ExerciseSolution> solution =
-                SolveStatement(family, option, problem.Statement);
-            if (!solution || solution->key != problem.Solution)
+            const bool same = std::all_of(
+                solution->quantities.begin(), solution->quantities.end(),
+                [&texts](const SolvedQuantity &q) { return q.text == *ValueTextNamed(q.name, texts); });
+            const std::optional<ValueTexts> printed =
+                ReadPrintedTexts(family, option, problem.Statement);
+            if (!same || !printed ||
+                !WellConditioned(family, option, *printed, *solution, settings.g))
                 continue;
-            const bool onSheet =
-                std::any_of(sheet.begin(), sheet.end(), [&](const Problem &earlier) {
-                    return earlier.Statement == problem.Statement;
-                });
-            Drawn drawn{problem, {family, dsText, dfText, mText, option}, std::move(*solution)};
-            if (!onSheet)
+            passed = true;
+            problem.Solution = solution->key;
+            Drawn drawn{problem, {family, dsText, dfText, mText, option}, *solution};
+            if (!draws.history.statements.contains(problem.Statement))
                 return drawn;
             if (sinceRepeat < 0)
                 sinceRepeat = 0;
             if (!repeated)
                 repeated = std::move(drawn);
         }
-        options.removeAt(pick);
+        if (!passed) {
+            draws.options.removeAll(option);
+            draws.leftOut << OptionCode(family, option);
+        }
+        untried.removeAt(pick);
     }
     return repeated;
+}
+
+// The options a worksheet may hold, each once, in the order given.
+std::array<QList<int>, kFamilyCount> AllowedOptions(const SheetSettings &settings)
+{
+    std::array<QList<int>, kFamilyCount> options;
+    for (std::size_t f = 0; f < kFamilies.size(); ++f)
+        for (int option : settings.options[f])
+            if (OnWorksheets(kFamilies[f], option) && !options[f].contains(option))
+                options[f] << option;
+    return options;
+}
+
+// One sheet of a set: its exercises drawn against the history, which it adds to; the options
+// left out stay out.
+SheetResult ComposeOne(const SheetSettings &settings, const SheetTables &tables,
+                       std::array<QList<int>, kFamilyCount> &options, History &history)
+{
+    SheetResult result;
+    result.sheet.title = settings.title;
+    result.sheet.subtitle = settings.subtitle;
+    result.sheet.seed = settings.seed;
+    result.sheet.g = settings.g;
+    result.sheet.nameLine = settings.nameLine;
+    result.sheet.worked = settings.worked;
+    result.sheet.decimalComma = settings.decimalComma;
+
+    QList<ProblemFamily> allowed;
+    for (std::size_t f = 0; f < kFamilies.size(); ++f)
+        if (!options[f].isEmpty())
+            allowed << kFamilies[f];
+    if (allowed.isEmpty() || settings.count < kMinExercises) {
+        result.outcome = SheetOutcome::NothingChosen;
+        return result;
+    }
+
+    SheetRandom random(settings.seed);
+    const int count = std::min(settings.count, kMaxExercises);
+    while (result.sheet.exercises.size() < count) {
+        if (allowed.isEmpty()) {
+            result.outcome = SheetOutcome::NoExercise;
+            result.sheet.exercises.clear();
+            result.sheet.data.clear();
+            result.sheet.solutions.clear();
+            return result;
+        }
+        const int pick = random.Below(int(allowed.size()));
+        const ProblemFamily family = allowed[pick];
+        FamilyDraws draws{options[static_cast<std::size_t>(family)], result.leftOut, history};
+        const std::optional<Drawn> exercise = DrawExercise(family, draws, settings, tables, random);
+        options[static_cast<std::size_t>(family)] = draws.options;
+        if (exercise) {
+            result.sheet.exercises << exercise->problem;
+            result.sheet.data << exercise->data;
+            result.sheet.solutions << exercise->solution;
+            history.statements.insert(exercise->problem.Statement);
+            if (!WithMass(family))
+                history.spent.insert(SpentKey(family, exercise->data.option, exercise->data.ds,
+                                              exercise->data.df));
+            if (!draws.options.isEmpty())
+                continue;
+        } else if (!draws.options.isEmpty()) {
+            result.dropped << family;
+        }
+        if (draws.options.isEmpty() || !exercise)
+            allowed.removeAt(pick);
+    }
+    return result;
 }
 
 } // namespace
@@ -215,77 +354,48 @@ int SheetRandom::Below(int n)
 
 SheetResult ComposeWorksheet(const SheetSettings &settings, const SheetTables &tables)
 {
-    SheetResult result;
-    result.sheet.title = settings.title;
-    result.sheet.subtitle = settings.subtitle;
-    result.sheet.seed = settings.seed;
-    result.sheet.nameLine = settings.nameLine;
-    result.sheet.worked = settings.worked;
-    result.sheet.decimalComma = settings.decimalComma;
-
-    // The options a worksheet may hold, each once, in the order given.
-    std::array<QList<int>, kFamilyCount> options;
-    QList<ProblemFamily> allowed;
-    for (std::size_t f = 0; f < kFamilies.size(); ++f) {
-        for (int option : settings.options[f])
-            if (OnWorksheets(kFamilies[f], option) && !options[f].contains(option))
-                options[f] << option;
-        if (!options[f].isEmpty())
-            allowed << kFamilies[f];
-    }
-    if (allowed.isEmpty() || settings.count < kMinExercises) {
-        result.outcome = SheetOutcome::NothingChosen;
-        return result;
-    }
-
-    SheetRandom random(settings.seed);
-    const int count = std::min(settings.count, kMaxExercises);
-    while (result.sheet.exercises.size() < count) {
-        if (allowed.isEmpty()) {
-            result.outcome = SheetOutcome::NoExercise;
-            result.sheet.exercises.clear();
-            result.sheet.data.clear();
-            result.sheet.solutions.clear();
-            return result;
-        }
-        const int pick = random.Below(int(allowed.size()));
-        const ProblemFamily family = allowed[pick];
-        const std::optional<Drawn> exercise =
-            DrawExercise(family, options[static_cast<std::size_t>(family)], settings, tables,
-                         result.sheet.exercises, random);
-        if (exercise) {
-            result.sheet.exercises << exercise->problem;
-            result.sheet.data << exercise->data;
-            result.sheet.solutions << exercise->solution;
-        } else {
-            result.dropped << family;
-            allowed.removeAt(pick);
-        }
-    }
-    return result;
+    std::array<QList<int>, kFamilyCount> options = AllowedOptions(settings);
+    History history;
+    return ComposeOne(settings, tables, options, history);
 }
 
 ClassSet ComposeClassSet(const SheetSettings &settings, const SheetTables &tables)
 {
     ClassSet set;
     const int count = std::clamp(settings.sheets, kMinSheets, kMaxSheets);
+    std::array<QList<int>, kFamilyCount> options = AllowedOptions(settings);
+    History history;
     for (int k = 1; k <= count; ++k) {
         SheetSettings one = settings;
         one.seed = settings.seed + static_cast<std::uint32_t>(k - 1); // modulo 2^32
-        SheetResult result = ComposeWorksheet(one, tables);
+        SheetResult result = ComposeOne(one, tables, options, history);
         if (result.outcome != SheetOutcome::Composed) {
             set.outcome = result.outcome;
             set.sheets.clear();
             return set;
         }
+        result.sheet.seed = settings.seed;
         result.sheet.number = k;
         result.sheet.of = count;
         set.sheets << result.sheet;
         for (ProblemFamily family : result.dropped)
             if (!set.dropped.contains(family))
                 set.dropped << family;
+        for (const QString &code : result.leftOut)
+            if (!set.leftOut.contains(code))
+                set.leftOut << code;
     }
     return set;
+}
+
+std::uint32_t PracticeSeed(std::uint32_t seed)
+{
+    // One SplitMix64 step from the seed plus a constant of the practice's own ("TALUVPRA").
+    std::uint64_t z = seed + 0x54414C5556505241ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    z ^= z >> 31;
+    return static_cast<std::uint32_t>(z);
 }
 
 std::optional<SheetExercise> WorksheetExercise(const SheetSettings &settings,
@@ -309,10 +419,7 @@ QString SeedNote(const QList<Worksheet> &sheets)
     const QString first = QStringLiteral("Semilla: %1").arg(sheets.first().seed);
     if (sheets.size() == 1)
         return first;
-    return first + QStringLiteral(" (hojas 1 a %1: semillas %2 a %3)")
-                       .arg(sheets.size())
-                       .arg(sheets.first().seed)
-                       .arg(sheets.last().seed);
+    return first + QStringLiteral(" (%1 hojas)").arg(sheets.size());
 }
 
 QString WithDecimalComma(const QString &text)
@@ -329,6 +436,7 @@ QString WorksheetText(const Worksheet &sheet)
     QString text = sheet.title + u'\n';
     if (!sheet.subtitle.isEmpty())
         text += sheet.subtitle + u'\n';
+    text += DataLine(sheet.g) + u'\n';
     text += u'\n';
     for (qsizetype k = 0; k < sheet.exercises.size(); ++k)
         text += QStringLiteral("%1. ").arg(k + 1) + sheet.exercises[k].Statement + u'\n';
@@ -339,21 +447,96 @@ QString WorksheetText(const Worksheet &sheet)
     return text;
 }
 
+namespace {
+
+// The table's own water: a record named "agua" in any case with the density 1.00.
+bool TablesWater(const DensityRecord &fluid)
+{
+    double density = 0;
+    return fluid.name.trimmed().compare(QStringLiteral("agua"), Qt::CaseInsensitive) == 0 &&
+           ReadNumber(fluid.density, density) && density == 1;
+}
+
+// The table's fluids as the list shows them after water.
+QList<const DensityRecord *> ListedFluids(const QList<DensityRecord> &fluids)
+{
+    QList<const DensityRecord *> listed;
+    for (const DensityRecord &fluid : fluids)
+        if (!TablesWater(fluid))
+            listed << &fluid;
+    return listed;
+}
+
+} // namespace
+
 QStringList FluidChoices(const QList<DensityRecord> &fluids)
 {
     QStringList choices{QStringLiteral("Agua (1.00 g/cm³)")};
-    for (const DensityRecord &fluid : fluids)
-        choices << QStringLiteral("%1 (%2 g/cm³)").arg(fluid.name, fluid.density);
+    for (const DensityRecord *fluid : ListedFluids(fluids))
+        choices << QStringLiteral("%1 (%2 g/cm³)").arg(fluid->name, fluid->density);
     choices << QStringLiteral("Al azar de la tabla");
     return choices;
 }
 
 void ChooseFluid(int choice, const QList<DensityRecord> &fluids, SheetSettings &settings)
 {
-    if (choice == fluids.size() + 1)
+    const QList<const DensityRecord *> listed = ListedFluids(fluids);
+    if (choice == listed.size() + 1)
         settings.randomFluid = true;
-    else if (choice >= 1 && choice <= fluids.size())
-        settings.fluidDensity = fluids[choice - 1].density;
+    else if (choice >= 1 && choice <= listed.size())
+        settings.fluidDensity = listed[choice - 1]->density;
+}
+
+QString GravityText(double gravity)
+{
+    return FormatNumber(gravity, QStringLiteral("#0.##"));
+}
+
+QString DataLine(double gravity)
+{
+    return QStringLiteral("Datos: g = ") + GravityText(gravity) + QStringLiteral(" m/s²");
+}
+
+QString OptionCode(ProblemFamily family, int option)
+{
+    return QString(FamilyLetter(family)) + QString::number(option);
+}
+
+QString OptionCaption(ProblemFamily family, int option)
+{
+    const QStringList options = SplitOptions(Family(family).options);
+    if (option < 1 || option > options.size())
+        return QString();
+    // The chooser's list carries commas with nothing after them ("E, Df,,,,", "aparente, /").
+    QStringList parts = options[option - 1].split(u',');
+    for (QString &part : parts)
+        part = part.trimmed();
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", ")).replace(QStringLiteral(", /"), QStringLiteral(" /"));
+}
+
+QString LeftOutOptionsNote(const QStringList &leftOut)
+{
+    if (leftOut.isEmpty())
+        return QString();
+    if (leftOut.size() == 1)
+        return QStringLiteral("Sin ejercicios bien condicionados de la opción %1 con ese fluido")
+            .arg(leftOut[0]);
+    QStringList codes = leftOut;
+    codes.sort();
+    const QString last = codes.takeLast();
+    return QStringLiteral("Sin ejercicios bien condicionados de las opciones %1 y %2 con ese fluido")
+        .arg(codes.join(QStringLiteral(", ")), last);
+}
+
+QString CompositionNote(const QList<ProblemFamily> &dropped, const QStringList &leftOut)
+{
+    QStringList notes;
+    if (!dropped.isEmpty())
+        notes << DroppedFamilyNote(dropped);
+    if (!leftOut.isEmpty())
+        notes << LeftOutOptionsNote(leftOut);
+    return notes.join(QStringLiteral(". "));
 }
 
 } // namespace taluv

@@ -7,6 +7,7 @@
 #include "densities/density_record.h"
 #include "problems/problem.h"
 #include "problems/problem_families.h"
+#include "state/constants.h"
 #include "worksheet/exercise_solver.h"
 
 #include <QList>
@@ -18,8 +19,9 @@
 #include <optional>
 #include <random>
 
-// A worksheet: exercises composed from random data, each exactly as "Guardar problema" composes
-// it from the same data, and the same sheet again from the same seed on every machine.
+// A worksheet: exercises composed from random data with the statements of "Guardar problema",
+// the sheet's g and its masks, each well conditioned and solved as a student solves it, none
+// twice, and the same sheet again from the same seed on every machine.
 namespace taluv {
 
 inline constexpr int kMinExercises = 1;
@@ -28,6 +30,15 @@ inline constexpr int kFamilyCount = 4;
 inline constexpr int kMinSheets = 1;
 inline constexpr int kMaxSheets = 60;
 inline constexpr double kMaxTolerance = 10; // %
+
+// The values of g a sheet may use [m/s²], as the window lists them; 9.81 is the default.
+inline constexpr std::array<double, 3> kSheetGravities{9.8, 9.81, 10};
+
+// g as a sheet writes it: "9.8", "9.81", "10".
+QString GravityText(double gravity);
+
+// The line that states what a sheet uses: "Datos: g = 9.81 m/s²".
+QString DataLine(double gravity);
 
 // The heading a sheet has unless the teacher writes another.
 inline constexpr char16_t kDefaultSheetTitle[] = u"Principio de Arquímedes: ejercicios";
@@ -51,12 +62,13 @@ struct SheetSettings
     // exercise when randomFluid is set.
     QString fluidDensity = QStringLiteral("1.00");
     bool randomFluid = false;
+    double g = kGravity; // m/s², one of kSheetGravities
     std::uint32_t seed = 0;
     QString title = QString::fromUtf16(kDefaultSheetTitle);
     QString subtitle;
     // How it is handed out: the name line under the heading, the working under each key,
-    // decimal commas, how many different sheets (sheet k from seed + k - 1), where the keys go,
-    // and the margin of the question bank's answers [% of the value].
+    // decimal commas, how many different sheets (a class set composed in order from the seed),
+    // where the keys go, and the margin of the question bank's answers [% of the value].
     bool nameLine = true;
     bool worked = false;
     bool decimalComma = false;
@@ -99,7 +111,8 @@ struct Worksheet
 {
     QString title;
     QString subtitle;
-    std::uint32_t seed = 0;
+    std::uint32_t seed = 0; // of the class set the sheet belongs to
+    double g = kGravity;
     QList<Problem> exercises;
     QList<ExerciseData> data;          // one for each exercise
     QList<ExerciseSolution> solutions; // one for each exercise: its key as a student finds it
@@ -126,6 +139,7 @@ struct SheetResult
     SheetOutcome outcome = SheetOutcome::Composed;
     Worksheet sheet;
     QList<ProblemFamily> dropped; // families whose data could not be drawn, left off the sheet
+    QStringList leftOut;          // options that gave no well-conditioned exercise ("D1")
 };
 
 // The messages of the two refusals and their title.
@@ -135,13 +149,28 @@ inline constexpr char16_t kSheetRefusalTitle[] = u"Aviso";
 // The note that a family was left off a sheet.
 QString DroppedFamilyNote(const QList<ProblemFamily> &dropped);
 
+// The note that options were left out: "Sin ejercicios bien condicionados de las opciones D1,
+// D2, D3 y D6 con ese fluido".
+QString LeftOutOptionsNote(const QStringList &leftOut);
+
+// Both notes of a composition, joined by ". " (empty when nothing was left off).
+QString CompositionNote(const QList<ProblemFamily> &dropped, const QStringList &leftOut);
+
+// An option's code: its family's letter and its number, "B5".
+QString OptionCode(ProblemFamily family, int option);
+
+// The caption of an option as the worksheet and practice windows show it: the chooser's own
+// without its stray commas ("M, Vs, Ds / E, Df", "Ds, gravedad aparente / Df").
+QString OptionCaption(ProblemFamily family, int option);
+
 // The families as the worksheet and practice windows caption their boxes.
 inline constexpr std::array<const char16_t *, kFamilyCount> kFamilyCaptions{
     u"A. Inmersión parcial, sin masa", u"B. Inmersión parcial, con masa",
     u"C. Inmersión total, sin masa", u"D. Inmersión total, con masa"};
 
-// The fluids a sheet may be made in, as their list shows them: water, each fluid of the table
-// with its density, and one of the table drawn for each exercise.
+// The fluids a sheet may be made in, as their list shows them: water, each other fluid of the
+// table with its density (the table's own water is not listed twice), and one of the table drawn
+// for each exercise.
 QStringList FluidChoices(const QList<DensityRecord> &fluids);
 
 // The fluid of the settings from the line chosen in that list.
@@ -169,24 +198,33 @@ private:
 };
 
 // Composes the sheet. For each exercise: a family among the allowed ones, one of its allowed
-// options, then its data (the fluid, a solid of the table that suits the family or a density
-// drawn for it, a mass for B and D), then the study as "ok" computes it and the exercise as
-// "Guardar problema" composes it. The exercise is taken only when a student who solves it from
-// the printed texts gets its key exactly; otherwise its data are drawn again, 200 times, then
-// another allowed option of the family is tried; a family whose options all fail, or whose data
-// "ok" refuses 100 times in a row, is dropped. Exercise k is the same on sheets of every length
-// from the same seed and settings.
+// options, then its data (the fluid: the sheet's, or one of the table's when the option asks for
+// the fluid's density; a solid of the table that suits the family and has not yet given its
+// statement, or a density drawn for it; a mass for B and D), then the study under the sheet's g
+// and the option's statement filled with its values as a teacher writes them. The exercise is
+// taken only when a student who solves it from the printed texts gets the values it was composed
+// from, when it is well conditioned (WellConditioned) and when its statement is new; otherwise
+// its data are drawn again, 200 times, then another allowed option of the family is tried. An
+// option that never passes is left out of the sheet; a family whose data "ok" refuses 100 times
+// in a row is dropped. Exercise k is the same on sheets of every length from the same seed and
+// settings.
 SheetResult ComposeWorksheet(const SheetSettings &settings, const SheetTables &tables);
 
-// Sheets of a class: settings.sheets sheets, sheet k composed from the seed (seed + k - 1)
-// modulo 2^32, exactly the sheet that seed alone gives, numbered "k of N".
+// Sheets of a class: settings.sheets sheets composed in order, each against the statements of
+// the sheets before it (sheet k draws from seed + k - 1 modulo 2^32), numbered "k of N": a
+// function of the first seed, the number of sheets and the settings.
 struct ClassSet
 {
     SheetOutcome outcome = SheetOutcome::Composed;
     QList<Worksheet> sheets;
     QList<ProblemFamily> dropped; // dropped from any sheet, each once
+    QStringList leftOut;          // options left out of the set, each once
 };
 ClassSet ComposeClassSet(const SheetSettings &settings, const SheetTables &tables);
+
+// The seed a practice series of seed S composes from: S mixed once (one SplitMix64 step with a
+// constant of its own), so that practising with a sheet's seed gives none of its exercises.
+std::uint32_t PracticeSeed(std::uint32_t seed);
 
 // One exercise of a worksheet: its texts, its data and its solution.
 struct SheetExercise
@@ -201,16 +239,16 @@ struct SheetExercise
 std::optional<SheetExercise> WorksheetExercise(const SheetSettings &settings,
                                                const SheetTables &tables, int k);
 
-// Where the seeds of sheets without keys are told: "Semilla: S", and for a class set
-// "Semilla: S (hojas 1 a N: semillas S a S + N - 1)".
+// Where the seed of sheets without keys is told: "Semilla: S", and for a class set
+// "Semilla: S (N hojas)".
 QString SeedNote(const QList<Worksheet> &sheets);
 
 // A text with its decimal points between digits written as commas ("0.50 g/cm³" gives
 // "0,50 g/cm³"); the rest is unchanged.
 QString WithDecimalComma(const QString &text);
 
-// The sheet as plain text: the heading, the second line when there is one, the numbered
-// exercises, then "Soluciones" and the numbered solutions, each line ended by "\n".
+// The sheet as plain text: the heading, the second line when there is one, the data line, the
+// numbered exercises, then "Soluciones" and the numbered solutions, each line ended by "\n".
 QString WorksheetText(const Worksheet &sheet);
 
 } // namespace taluv
