@@ -180,11 +180,12 @@ QWidget *FPract::BuildSeriesControls()
             // An option whose printed data cannot give every answer is no exercise to practise.
             if (!OnWorksheets(family, k))
                 continue;
-            auto *option = new QCheckBox(options[k - 1], group);
+            const QString caption = OptionCaption(family, k);
+            auto *option = new QCheckBox(caption, group);
             option->setObjectName(QStringLiteral("ChOp%1%2").arg(letter).arg(k));
             option->setProperty("option", k);
             option->setChecked(true);
-            option->setAccessibleName(options[k - 1]);
+            option->setAccessibleName(caption);
             option->setAccessibleDescription(box->text());
             option->setContentsMargins(Twips(300), 0, 0, 0);
             column->addWidget(option);
@@ -236,6 +237,12 @@ QWidget *FPract::BuildSeriesControls()
         QStringLiteral("Lo que una respuesta puede apartarse de la solución"));
     addField(2, 0, QStringLiteral("&Tolerancia:"), idTol);
 
+    lstG = new QComboBox(group);
+    lstG->setObjectName(QStringLiteral("LstG"));
+    lstG->addItems(GravityChoices());
+    lstG->setCurrentIndex(kDefaultGravityChoice);
+    addField(2, 2, QStringLiteral("&g:"), lstG);
+
     auto *hint =
         new QLabel(QStringLiteral("Los cambios de la serie valen desde «Otro ejercicio»."), group);
     form->addWidget(hint, 3, 0, 1, 4);
@@ -259,6 +266,7 @@ std::optional<SheetSettings> FPract::Settings() const
                 settings.options[f] << option->property("option").toInt();
     }
     ChooseFluid(lstFluido->currentIndex(), tables.fluids, settings);
+    settings.g = kSheetGravities[static_cast<std::size_t>(lstG->currentIndex())];
     settings.seed = *seed;
     return settings;
 }
@@ -292,7 +300,7 @@ void FPract::ShowExercise()
     etSolucion->clear();
     etSolucion->hide();
     etAciertos->setText(series.ScoreText());
-    etEstado->setText(DroppedFamilyNote(series.Dropped()));
+    etEstado->setText(CompositionNote(series.Dropped(), series.LeftOut()));
 
     // A field for each asked quantity: "E =" [   ] "N" and its verdict.
     delete answers;
@@ -304,7 +312,7 @@ void FPract::ShowExercise()
     answerFields.clear();
     verdictLabels.clear();
     int row = 0;
-    for (const SolvedQuantity &quantity : exercise.solution.quantities) {
+    for (const SolvedQuantity &quantity : AskedQuantities(exercise.solution)) {
         auto *label = new QLabel(quantity.symbol + QStringLiteral(" ="), answers);
         label->setObjectName(QStringLiteral("EtResp%1").arg(row + 1));
         auto *field = new QLineEdit(answers);
@@ -355,7 +363,7 @@ void FPract::Check()
         verdictLabels[k]->setText(text);
         SetColour(verdictLabels[k], QPalette::WindowText, VerdictColour(verdicts[k]));
         answerFields[k]->setAccessibleDescription(text);
-        heard << series.Current().solution.quantities[k].symbol + QStringLiteral(": ") + text;
+        heard << AskedQuantities(series.Current().solution)[k].symbol + QStringLiteral(": ") + text;
     }
     etAciertos->setText(series.ScoreText());
     Announce(this, heard.join(QStringLiteral(". ")));
@@ -373,8 +381,15 @@ void FPract::ShowSolution()
 
 void FPract::ShowSketch()
 {
-    if (series.HasExercise() && showInSketch)
-        showInSketch(series.Current().sketch);
+    if (!series.HasExercise() || !showInSketch)
+        return;
+    showInSketch(series.Current().sketch);
+    // The main window's study keeps the program's g.
+    if (series.Settings().g != kGravity) {
+        etEstado->setText(QStringLiteral("La ventana principal calcula con ") +
+                          WithDecimalComma(DataLine(kGravity).mid(7)));
+        Announce(this, etEstado->text());
+    }
 }
 
 // Reading order: the answers, the buttons, then the series.

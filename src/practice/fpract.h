@@ -69,6 +69,7 @@ private:
     SheetTables tables;
     PracticeSeries series;
 
+    QComboBox *lstG = nullptr;
     QLabel *etNum = nullptr;
     QLabel *etEnunciado = nullptr;
     QWidget *answers = nullptr; // made again for each exercise

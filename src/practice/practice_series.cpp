@@ -19,7 +19,8 @@ bool SameSeries(const SheetSettings &a, const SheetSettings &b)
         if (!std::equal(a.options[f].cbegin(), a.options[f].cend(), b.options[f].cbegin(),
                         b.options[f].cend()))
             return false;
-    return a.fluidDensity == b.fluidDensity && a.randomFluid == b.randomFluid && a.seed == b.seed;
+    return a.fluidDensity == b.fluidDensity && a.randomFluid == b.randomFluid && a.seed == b.seed &&
+           a.g == b.g;
 }
 
 QString NameOf(const QList<DensityRecord> &table, const QString &density)
@@ -39,6 +40,15 @@ ExerciseInSketch SketchOf(const ExerciseData &data, const SheetTables &tables)
     if (sketch.fluidName.isEmpty() && data.df == QLatin1String("1.00"))
         sketch.fluidName = QStringLiteral("Agua");
     return sketch;
+}
+
+QList<SolvedQuantity> AskedQuantities(const ExerciseSolution &solution)
+{
+    QList<SolvedQuantity> asked;
+    for (const SolvedQuantity &quantity : solution.quantities)
+        if (quantity.asked)
+            asked << quantity;
+    return asked;
 }
 
 QString WorkedSolution(const ExerciseSolution &solution)
@@ -65,12 +75,18 @@ SheetOutcome PracticeSeries::Next(const SheetSettings &wanted)
         }
         series.seed = settings.seed + 1; // modulo 2^32
     }
-    const SheetResult result = ComposeWorksheet(series, tables);
+    // A series is not a sheet: its seed is mixed first, so a sheet's seed gives none of the
+    // sheet's exercises with their worked solutions.
+    SheetSettings mixed = series;
+    mixed.seed = PracticeSeed(series.seed);
+    const SheetResult result = ComposeWorksheet(mixed, tables);
     if (result.outcome != SheetOutcome::Composed)
         return result.outcome;
     settings = series;
     sheet = result.sheet;
+    sheet.seed = series.seed;
     dropped = result.dropped;
+    leftOut = result.leftOut;
     Take(1);
     return SheetOutcome::Composed;
 }
@@ -93,9 +109,10 @@ QList<Verdict> PracticeSeries::Check(const QStringList &answers, double percent)
         return verdicts;
     bool readable = true;
     bool allRight = true;
-    for (qsizetype k = 0; k < current.solution.quantities.size(); ++k) {
-        const Verdict verdict = JudgeAnswer(k < answers.size() ? answers[k] : QString(),
-                                            current.solution.quantities[k].text, percent);
+    const QList<SolvedQuantity> asked = AskedQuantities(current.solution);
+    for (qsizetype k = 0; k < asked.size(); ++k) {
+        const Verdict verdict =
+            JudgeAnswer(k < answers.size() ? answers[k] : QString(), asked[k].text, percent);
         readable = readable && verdict != Verdict::Unreadable;
         allRight = allRight && verdict == Verdict::Right;
         verdicts << verdict;

@@ -15,8 +15,9 @@
 #include <cstdint>
 
 // Practice at the computer: a series of exercises, one at a time, each the exercise of the same
-// number on the worksheet of fifty that the seed and the settings give, the student's answers
-// judged, and the count of exercises right at their first check.
+// number on the worksheet of fifty that the settings give from the seed mixed once
+// (PracticeSeed), the student's answers judged, and the count of exercises right at their first
+// check.
 namespace taluv {
 
 // The texts "Ver en el esquema" writes into the main window's data: the mass (empty for the
@@ -47,6 +48,9 @@ struct PracticeExercise
 // whose density texts are the exercise's; water, when no fluid of the table has its "1.00".
 ExerciseInSketch SketchOf(const ExerciseData &data, const SheetTables &tables);
 
+// The quantities the statement asks for, in its order (family B's % is shown with the solution).
+QList<SolvedQuantity> AskedQuantities(const ExerciseSolution &solution);
+
 // The worked solution as "Ver solución" shows it: the key after "R: ", then one line per asked
 // quantity with its formula, the printed numbers put in with their units, and the result.
 QString WorkedSolution(const ExerciseSolution &solution);
@@ -65,11 +69,12 @@ public:
     const PracticeExercise &Current() const { return current; }
     // The settings of the running series, with the seed of the current exercise.
     const SheetSettings &Settings() const { return settings; }
-    // The families the running series' sheet left off.
+    // The families and the options the running series' sheet left off.
     const QList<ProblemFamily> &Dropped() const { return dropped; }
+    const QStringList &LeftOut() const { return leftOut; }
 
-    // Judges the answers, one for each asked quantity in the key's order (a missing one is
-    // empty). The exercise's first check with every answer readable, before its solution was
+    // Judges the answers, one for each asked quantity (AskedQuantities) in the key's order (a
+    // missing one is empty). The exercise's first check with every answer readable, before its solution was
     // shown, is its counted one: it adds one exercise, and one right when every answer is.
     QList<Verdict> Check(const QStringList &answers, double percent);
     void ShowSolution();
@@ -87,6 +92,7 @@ private:
     SheetSettings settings;
     Worksheet sheet; // the fifty of the running seed
     QList<ProblemFamily> dropped;
+    QStringList leftOut;
     PracticeExercise current;
     bool hasExercise = false;
     bool counted = false;

@@ -99,10 +99,11 @@ void FHoja::BuildControls()
             // An option whose printed data do not determine its key is not offered here.
             if (!OnWorksheets(static_cast<ProblemFamily>(f), k + 1))
                 continue;
-            auto *option = new QCheckBox(options[k], this);
+            const QString caption = OptionCaption(static_cast<ProblemFamily>(f), k + 1);
+            auto *option = new QCheckBox(caption, this);
             option->setObjectName(QStringLiteral("ChOp%1%2").arg(letter).arg(k + 1));
             option->setChecked(true);
-            option->setAccessibleName(options[k]);
+            option->setAccessibleName(caption);
             option->setAccessibleDescription(box->text());
             option->setContentsMargins(20, 0, 0, 0);
             column->addWidget(option);
@@ -122,6 +123,12 @@ void FHoja::BuildControls()
     lstFluido->setObjectName(QStringLiteral("LstFluido"));
     lstFluido->addItems(FluidChoices(tables.fluids));
     addField(QStringLiteral("Fluido:"), lstFluido);
+
+    lstG = new QComboBox(this);
+    lstG->setObjectName(QStringLiteral("LstG"));
+    lstG->addItems(GravityChoices());
+    lstG->setCurrentIndex(kDefaultGravityChoice);
+    addField(QStringLiteral("g:"), lstG);
 
     idSemilla = new QLineEdit(this);
     idSemilla->setObjectName(QStringLiteral("IdSemilla"));
@@ -232,6 +239,7 @@ std::optional<SheetSettings> FHoja::Settings() const
                 settings.options[f] << option->property("option").toInt();
     }
     ChooseFluid(lstFluido->currentIndex(), tables.fluids, settings);
+    settings.g = kSheetGravities[static_cast<std::size_t>(lstG->currentIndex())];
     settings.seed = *seed;
     settings.title = edTitulo->text();
     settings.subtitle = edLinea2->text();

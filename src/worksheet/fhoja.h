@@ -69,6 +69,7 @@ private:
     std::array<QCheckBox *, kFamilyCount> familyBoxes{};
     std::array<QList<QCheckBox *>, kFamilyCount> optionBoxes;
     QComboBox *lstFluido = nullptr;
+    QComboBox *lstG = nullptr;
     QLineEdit *idSemilla = nullptr;
     QLineEdit *edTitulo = nullptr;
     QLineEdit *edLinea2 = nullptr;

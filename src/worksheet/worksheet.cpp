@@ -487,6 +487,14 @@ void ChooseFluid(int choice, const QList<DensityRecord> &fluids, SheetSettings &
         settings.fluidDensity = listed[choice - 1]->density;
 }
 
+QStringList GravityChoices()
+{
+    QStringList choices;
+    for (double gravity : kSheetGravities)
+        choices << WithDecimalComma(GravityText(gravity)) + QStringLiteral(" m/s²");
+    return choices;
+}
+
 QString GravityText(double gravity)
 {
     return FormatNumber(gravity, QStringLiteral("#0.##"));

@@ -34,6 +34,11 @@ inline constexpr double kMaxTolerance = 10; // %
 // The values of g a sheet may use [m/s²], as the window lists them; 9.81 is the default.
 inline constexpr std::array<double, 3> kSheetGravities{9.8, 9.81, 10};
 
+// The choices of g as the worksheet and practice windows list them ("9,81 m/s²"), in the order
+// of kSheetGravities, and the one chosen at first.
+QStringList GravityChoices();
+inline constexpr int kDefaultGravityChoice = 1;
+
 // g as a sheet writes it: "9.8", "9.81", "10".
 QString GravityText(double gravity);
 
