@@ -426,10 +426,7 @@ bool FHoja::AppendToProblemFile(const ClassSet &set)
 {
     if (!chPrbls->isChecked())
         return true;
-    QList<Problem> exercises;
-    for (const Worksheet &sheet : set.sheets)
-        exercises << sheet.exercises;
-    return saveToProblemFile && saveToProblemFile(exercises, this);
+    return saveToProblemFile && saveToProblemFile(ProblemFileExercises(set.sheets), this);
 }
 
 void FHoja::SetStatus(const QString &text)

@@ -431,6 +431,16 @@ QString WithDecimalComma(const QString &text)
     return written;
 }
 
+QList<Problem> ProblemFileExercises(const QList<Worksheet> &sheets)
+{
+    QList<Problem> exercises;
+    for (const Worksheet &sheet : sheets)
+        for (const Problem &problem : sheet.exercises)
+            exercises << Problem{problem.Statement + QStringLiteral(" (") + DataLine(sheet.g) + u')',
+                                 problem.Solution};
+    return exercises;
+}
+
 QString WorksheetText(const Worksheet &sheet)
 {
     QString text = sheet.title + u'\n';

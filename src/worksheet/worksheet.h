@@ -252,6 +252,11 @@ QString SeedNote(const QList<Worksheet> &sheets);
 // "0,50 g/cm³"); the rest is unchanged.
 QString WithDecimalComma(const QString &text);
 
+// The exercises of the sheets as "Añadir también a un fichero de problemas" appends them: each as
+// its sheet prints it, with the g the sheet states ("… (Datos: g = 9.81 m/s²)") and its key, always
+// with decimal points.
+QList<Problem> ProblemFileExercises(const QList<Worksheet> &sheets);
+
 // The sheet as plain text: the heading, the second line when there is one, the data line, the
 // numbered exercises, then "Soluciones" and the numbered solutions, each line ended by "\n".
 QString WorksheetText(const Worksheet &sheet);

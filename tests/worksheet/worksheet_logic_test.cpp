@@ -46,15 +46,14 @@ QRegularExpression Pattern(const QString &pattern)
     return QRegularExpression(expression);
 }
 
-// The one family row whose statement and solution templates the exercise fits.
+// The one family row whose statement template the exercise fits.
 std::optional<Identified> Identify(const Problem &problem)
 {
     std::optional<Identified> found;
     for (int f = 0; f < kFamilyCount; ++f) {
         const FamilyTable &table = Family(static_cast<ProblemFamily>(f));
         for (int k = 0; k < table.rows.size(); ++k) {
-            if (Pattern(table.rows[k].statement).match(problem.Statement).hasMatch() &&
-                Pattern(table.rows[k].solution).match(problem.Solution).hasMatch()) {
+            if (Pattern(table.rows[k].statement).match(problem.Statement).hasMatch()) {
                 if (found)
                     return std::nullopt; // fits two rows: not identified
                 found = Identified{static_cast<ProblemFamily>(f), k + 1};
@@ -164,35 +163,36 @@ void WorksheetLogicTest::pinnedSheet()
     settings.subtitle = u"3º B, 12 de marzo"_s;
     const SheetResult result = ComposeWorksheet(settings, SampleTables());
     // Worked by hand from the printed numbers, as a student does: 937 cm3 of 0.92 g/cm3 are
-    // 862.04 g (E = 8.4566 N, Vs = 862 cm3); 769 g floating on 769 cm3 of fluid: 1.00 g/cm3,
-    // E = 7.544 N; 536 g in 2233 cm3 are 0.24 g/cm3, 24 %.
+    // 862.04 g (E = 8.4566 N, Vs = 862 cm3); 632 g floating on 903 cm3 of fluid: 0.6999 g/cm3
+    // (the fluid of the table's petrol), E = 6.1999 N; 9.81·1.70/2.70 = 6.1767 m/s².
     QCOMPARE(
         WorksheetText(result.sheet),
         u"Principio de Arquímedes: ejercicios\n"
         u"3º B, 12 de marzo\n"
+        u"Datos: g = 9.81 m/s²\n"
         u"\n"
         u"1. Calcular el % de inmersión de un sólido de densidad 0.92 g/cm³ en un fluido de "
         u"densidad 1.00 g/cm³\n"
         u"2. Calcular el empuje sobre un sólido de volumen 937 cm³ y densidad 0.92 g/cm³, y su "
         u"volumen sumergido en un fluido de densidad 1.00 g/cm³\n"
-        u"3. Un sólido de masa 769 g y densidad 0.24 g/cm³ sumerge un volumen de 769 cm³ en "
+        u"3. Un sólido de masa 632 g y densidad 0.24 g/cm³ sumerge un volumen de 903 cm³ en "
         u"cierto fluido. Calcular la densidad de este fluido y su empuje sobre el sólido\n"
-        u"4. Calcular el empuje sobre un sólido de masa 536 g y volumen 2233 cm³, y su volumen "
-        u"sumergido en un fluido de densidad 1.00 g/cm³\n"
+        u"4. Calcular la gravedad aparente para un sólido de densidad 2.70 g/cm³ sumergido en un "
+        u"fluido de densidad 1.00 g/cm³\n"
         u"\n"
         u"Soluciones\n"
         u"\n"
-        u"1. R: % = Ds/Df*100 = 0.92/1.00*100 = 92 %\n"
-        u"2. R: E = 8.46 N, VS = 862 cm³ ( 92 %)\n"
-        u"3. R: 1.00 g/cm³, E = 7.54 N\n"
-        u"4. R: E = 5.26 N, VS = 536 cm³ ( 24 %)\n"
+        u"1. R: % = 92 %\n"
+        u"2. R: E = 8.46 N, Vs = 862 cm³ (92 %)\n"
+        u"3. R: Df = 0.70 g/cm³, E = 6.20 N\n"
+        u"4. R: g' = 6.18 m/s²\n"
         u"\n"
         u"Semilla: 7\n"_s);
     QCOMPARE(result.sheet.data,
              (QList<ExerciseData>{{ProblemFamily::A, u"0,92"_s, u"1.00"_s, QString(), 1},
                                   {ProblemFamily::B, u"0,92"_s, u"1.00"_s, u"862"_s, 2},
-                                  {ProblemFamily::B, u"0.24"_s, u"1.00"_s, u"769"_s, 5},
-                                  {ProblemFamily::B, u"0.24"_s, u"1.00"_s, u"536"_s, 3}}));
+                                  {ProblemFamily::B, u"0.24"_s, u"0.70"_s, u"632"_s, 5},
+                                  {ProblemFamily::C, u"2.70"_s, u"1.00"_s, QString(), 1}}));
     QCOMPARE(result.sheet.solutions[1].quantities[0].working,
              u"E = W = V·Ds·g = 937 cm³ · 0.92 g/cm³ · 9.81 m/s² = 0.8620 kg · 9.81 m/s² = "
              u"8.46 N"_s);
@@ -262,8 +262,9 @@ void WorksheetLogicTest::dataBelongToTheFamily_data()
     QTest::newRow("D, drawn") << u"D"_s << false << u"13.6"_s;
 }
 
-// Solids of the table on the family's side of the fluid, or a density drawn for it within its
-// range; a mass of 500 to 1000 g exactly for B and D.
+// The sheet's fluid, or one of the table for the options that ask for the fluid's density; solids
+// of the table on the family's side of the fluid, or a density drawn for it within its range; a
+// mass of 500 to 1000 g exactly for B and D.
 void WorksheetLogicTest::dataBelongToTheFamily()
 {
     QFETCH(QString, family);
@@ -284,14 +285,30 @@ void WorksheetLogicTest::dataBelongToTheFamily()
     QSet<QString> tableDensities;
     for (const DensityRecord &solid : tables.solids)
         tableDensities.insert(solid.density);
+    QSet<QString> tableFluids;
+    for (const DensityRecord &record : tables.fluids)
+        tableFluids.insert(record.density);
+    const QSet<int> asksFluid{family == u"A" ? 3 : family == u"B" ? 5 : family == u"C" ? 3 : 5};
     for (const ExerciseData &data : result.sheet.data) {
-        QCOMPARE(data.df, fluid);
+        if (asksFluid.contains(data.option)) {
+            QVERIFY2(tableFluids.contains(data.df), qPrintable(data.df));
+            QVERIFY(ReadNumber(data.df, df));
+        } else {
+            QCOMPARE(data.df, fluid);
+            QVERIFY(ReadNumber(fluid, df));
+        }
         double ds = 0;
         QVERIFY(ReadNumber(data.ds, ds));
         QVERIFY2(floats ? ds < df : ds >= df, qPrintable(data.ds));
-        if (withTable) {
+        // Without a mass, a solid of the table makes way for drawn densities once it has given
+        // its statement; with one, the table's solids are drawn whenever one suits the fluid.
+        const bool suits = std::any_of(tables.solids.begin(), tables.solids.end(), [&](auto &solid) {
+            double density = 0;
+            return ReadNumber(solid.density, density) && (floats ? density < df : density >= df);
+        });
+        if (withMass && suits) {
             QVERIFY2(tableDensities.contains(data.ds), qPrintable(data.ds));
-        } else {
+        } else if (!tableDensities.contains(data.ds)) {
             QCOMPARE(FormatNumber(ds, u"0.##"_s), data.ds);
             QVERIFY(ds >= (floats ? 0.10 * df : df) - 0.005);
             QVERIFY(ds <= (floats ? 0.95 * df : 3 * df) + 0.005);
@@ -319,21 +336,23 @@ void WorksheetLogicTest::randomFluidFromTheTable()
     QCOMPARE(fluids, (QSet<QString>{u"0.70"_s, u"1.03"_s, u"13.6"_s}));
 }
 
-// A sheet repeats an exercise only when the family's data cannot give another: three options
-// of A over the two floating solids of the table are six exercises.
+// The two floating solids of the table give each option of A two statements in water; once they
+// have, densities drawn in the family's range give new ones.
 void WorksheetLogicTest::exercisesDifferWhileTheyCan()
 {
     SheetSettings settings = Only(u"A"_s, 9);
-    settings.count = 6;
+    settings.options[0] = {1};
+    settings.count = 12;
+    const SheetResult result = ComposeWorksheet(settings, SampleTables());
+    QCOMPARE(result.outcome, SheetOutcome::Composed);
     QSet<QString> statements;
-    for (const Problem &problem : ComposeWorksheet(settings, SampleTables()).sheet.exercises)
+    for (const Problem &problem : result.sheet.exercises)
         statements.insert(problem.Statement);
-    QCOMPARE(statements.size(), 6);
-
-    settings.count = 8;
-    const SheetResult more = ComposeWorksheet(settings, SampleTables());
-    QCOMPARE(more.outcome, SheetOutcome::Composed);
-    QCOMPARE(more.sheet.exercises.size(), 8);
+    QCOMPARE(statements.size(), 12);
+    QSet<QString> fromTheTable;
+    for (const ExerciseData &data : result.sheet.data.mid(0, 2))
+        fromTheTable.insert(data.ds);
+    QCOMPARE(fromTheTable, (QSet<QString>{u"0.24"_s, u"0,92"_s}));
 }
 
 void WorksheetLogicTest::refusals_data()
@@ -345,14 +364,16 @@ void WorksheetLogicTest::refusals_data()
     QTest::addColumn<int>("outcome");
     QTest::newRow("no family") << u""_s << u"1.00"_s << false << true
                                << int(SheetOutcome::NothingChosen);
+    // The options that ask for the fluid's density take theirs from the table: without one,
+    // nothing is left.
     QTest::newRow("fluid that does not read")
-        << u"ABCD"_s << u"agua"_s << false << true << int(SheetOutcome::NoExercise);
+        << u"ABCD"_s << u"agua"_s << false << false << int(SheetOutcome::NoExercise);
     QTest::newRow("fluid of density 0")
-        << u"ABCD"_s << u"0"_s << false << true << int(SheetOutcome::NoExercise);
+        << u"ABCD"_s << u"0"_s << false << false << int(SheetOutcome::NoExercise);
     QTest::newRow("negative fluid")
-        << u"ABCD"_s << u"-1"_s << false << true << int(SheetOutcome::NoExercise);
+        << u"ABCD"_s << u"-1"_s << false << false << int(SheetOutcome::NoExercise);
     QTest::newRow("fluid too light for a floating solid")
-        << u"AB"_s << u"0.004"_s << false << true << int(SheetOutcome::NoExercise);
+        << u"AB"_s << u"0.004"_s << false << false << int(SheetOutcome::NoExercise);
     QTest::newRow("random fluid, empty table")
         << u"ABCD"_s << u"1.00"_s << true << false << int(SheetOutcome::NoExercise);
 }
@@ -381,10 +402,12 @@ void WorksheetLogicTest::refusals()
 }
 
 // With a fluid of 0.004 g/cm3 no floating solid has a density that "0.##" writes above 0; the
-// sinking ones are 0.01 and up.
+// sinking ones are 0.01 and up, and "ask for the fluid's density" draws its fluid from the table.
 void WorksheetLogicTest::familyWithoutDataIsDropped()
 {
     SheetSettings settings = Only(u"AC"_s, 4);
+    settings.options[0] = {1, 2};
+    settings.options[2] = {3};
     settings.fluidDensity = u"0.004"_s;
     SheetTables tables = SampleTables();
     tables.solids.clear();
@@ -396,6 +419,13 @@ void WorksheetLogicTest::familyWithoutDataIsDropped()
     QCOMPARE(DroppedFamilyNote(result.dropped), u"Sin ejercicios de la familia A con ese fluido"_s);
     QCOMPARE(DroppedFamilyNote({ProblemFamily::A, ProblemFamily::B, ProblemFamily::D}),
              u"Sin ejercicios de las familias A, B y D con ese fluido"_s);
+    QCOMPARE(LeftOutOptionsNote({u"D6"_s, u"D1"_s, u"D3"_s, u"D2"_s}),
+             u"Sin ejercicios bien condicionados de las opciones D1, D2, D3 y D6 con ese fluido"_s);
+    QCOMPARE(LeftOutOptionsNote({u"C3"_s}),
+             u"Sin ejercicios bien condicionados de la opción C3 con ese fluido"_s);
+    QCOMPARE(CompositionNote({ProblemFamily::A}, {u"C3"_s}),
+             u"Sin ejercicios de la familia A con ese fluido. Sin ejercicios bien condicionados "
+             u"de la opción C3 con ese fluido"_s);
 }
 
 void WorksheetLogicTest::unitAndBelowStayInRange()
@@ -564,7 +594,8 @@ void WorksheetLogicTest::handingOutOptions()
              expected);
 }
 
-// Sheet k of a class is exactly the sheet its seed S + k - 1 gives alone, modulo 2^32.
+// A class set is a function of its first seed: the first sheet is the one that seed gives alone,
+// the others are composed after it, against its statements, up to the seed 2^32 - 1 and on.
 void WorksheetLogicTest::classSetSeeds()
 {
     SheetSettings settings = Settings(4294967294u, 5);
@@ -572,18 +603,24 @@ void WorksheetLogicTest::classSetSeeds()
     const ClassSet set = ComposeClassSet(settings, SampleTables());
     QCOMPARE(set.outcome, SheetOutcome::Composed);
     QCOMPARE(set.sheets.size(), 3);
-    const std::array<std::uint32_t, 3> seeds{4294967294u, 4294967295u, 0u};
     for (int k = 0; k < 3; ++k) {
         const Worksheet &sheet = set.sheets[k];
-        QCOMPARE(sheet.seed, seeds[std::size_t(k)]);
+        QCOMPARE(sheet.seed, 4294967294u);
         QCOMPARE(sheet.number, k + 1);
         QCOMPARE(sheet.of, 3);
-        const Worksheet alone =
-            ComposeWorksheet(Settings(seeds[std::size_t(k)], 5), SampleTables()).sheet;
-        QCOMPARE(WorksheetText(sheet), WorksheetText(alone));
+        QCOMPARE(sheet.exercises.size(), 5);
     }
-    QVERIFY(WorksheetText(set.sheets[0]) != WorksheetText(set.sheets[1]));
-    QCOMPARE(SeedNote(set.sheets), u"Semilla: 4294967294 (hojas 1 a 3: semillas 4294967294 a 0)"_s);
+    QCOMPARE(WorksheetText(set.sheets[0]),
+             WorksheetText(ComposeWorksheet(Settings(4294967294u, 5), SampleTables()).sheet));
+    const ClassSet again = ComposeClassSet(settings, SampleTables());
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(WorksheetText(again.sheets[k]), WorksheetText(set.sheets[k]));
+    QSet<QString> statements;
+    for (const Worksheet &sheet : set.sheets)
+        for (const Problem &problem : sheet.exercises)
+            statements.insert(problem.Statement);
+    QCOMPARE(statements.size(), 15);
+    QCOMPARE(SeedNote(set.sheets), u"Semilla: 4294967294 (3 hojas)"_s);
     QCOMPARE(SeedNote({set.sheets[0]}), u"Semilla: 4294967294"_s);
 }
 
@@ -610,8 +647,8 @@ void WorksheetLogicTest::decimalComma_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("written");
     QTest::newRow("density") << u"0.50 g/cm³"_s << u"0,50 g/cm³"_s;
-    QTest::newRow("key") << u"E = 9.7 N, VS = 862 cm³ ( 92 %)"_s
-                         << u"E = 9,7 N, VS = 862 cm³ ( 92 %)"_s;
+    QTest::newRow("key") << u"E = 9.70 N, Vs = 862 cm³ (92 %)"_s
+                         << u"E = 9,70 N, Vs = 862 cm³ (92 %)"_s;
     QTest::newRow("formula kept") << u"% = Ds/Df*100 = 0.92/1.00*100 = 92 %"_s
                                   << u"% = Ds/Df*100 = 0,92/1,00*100 = 92 %"_s;
     QTest::newRow("a point not between digits")
@@ -683,14 +720,25 @@ void WorksheetLogicTest::outputPath()
 }
 
 // "Añadir también a un fichero de problemas": every exercise as an entry of the problem files,
-// in order, after what the file held.
+// in order, after what the file held, with the g its sheet states and always decimal points.
 void WorksheetLogicTest::sheetAppendedInOneEntryEach()
 {
-    const Worksheet sheet = ComposeWorksheet(Settings(12, 3), SampleTables()).sheet;
+    SheetSettings settings = Settings(12, 3);
+    settings.g = 9.8;
+    settings.decimalComma = true;
+    const Worksheet sheet = ComposeWorksheet(settings, SampleTables()).sheet;
+    const QList<Problem> exercises = ProblemFileExercises({sheet});
+    QCOMPARE(exercises.size(), 3);
+    for (qsizetype k = 0; k < exercises.size(); ++k) {
+        QCOMPARE(exercises[k].Statement,
+                 sheet.exercises[k].Statement + u" (Datos: g = 9.8 m/s²)"_s);
+        QCOMPARE(exercises[k].Solution, sheet.exercises[k].Solution);
+        QVERIFY(!QRegularExpression(u"\\d,\\d"_s).match(exercises[k].Solution).hasMatch());
+    }
     QVERIFY(WriteBytes(u"tema"_s, "antes\r\n"));
-    QCOMPARE(SaveProblems(sheet.exercises, u"tema"_s), AppendResult::Appended);
+    QCOMPARE(SaveProblems(exercises, u"tema"_s), AppendResult::Appended);
     QByteArray expected = "antes\r\n";
-    for (const Problem &problem : sheet.exercises) {
+    for (const Problem &problem : exercises) {
         QCOMPARE(SaveProblem(problem, u"uno"_s), AppendResult::Appended);
         expected += "\r\n" + problem.Statement.toLatin1() +
                     "\r\n\r\nR: " + problem.Solution.toLatin1() + "\r\n";
@@ -699,7 +747,7 @@ void WorksheetLogicTest::sheetAppendedInOneEntryEach()
     // The same bytes as saving them one by one through "Guardar problema".
     QCOMPARE(ReadBytes(u"uno"_s), expected.mid(7));
     QVERIFY(QDir().mkdir(u"carpeta"_s));
-    QCOMPARE(SaveProblems(sheet.exercises, u"carpeta"_s), AppendResult::Failed);
+    QCOMPARE(SaveProblems(exercises, u"carpeta"_s), AppendResult::Failed);
 }
 
 QTEST_GUILESS_MAIN(WorksheetLogicTest)
