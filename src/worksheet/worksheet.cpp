@@ -72,7 +72,8 @@ bool AsksFluid(ProblemFamily family, int option)
 }
 
 // What the sheets composed so far hold: every statement, and for the families without mass the
-// solid densities that have given their statement for an option in a fluid.
+// solid densities that have given their statement for an option in a fluid, or have shown that
+// they cannot (without a mass, the same densities always give the same exercise).
 struct History
 {
     QSet<QString> statements;
@@ -96,7 +97,7 @@ struct FamilyDraws
 {
     QList<int> options;    // still allowed
     QStringList &leftOut;  // of every family
-    const History &history;
+    History &history;
 };
 
 // One exercise of the family, or nothing when no data for it were found. An option none of whose
@@ -182,16 +183,19 @@ std::optional<Drawn> DrawExercise(ProblemFamily family, FamilyDraws &draws,
             // from, and must not hang on the last digit of a datum.
             const std::optional<ExerciseSolution> solution =
                 SolveStatement(family, option, problem.Statement, settings.g);
-            if (!solution)
-                continue;
-            const bool same = std::all_of(
-                solution->quantities.begin(), solution->quantities.end(),
-                [&texts](const SolvedQuantity &q) { return q.text == *ValueTextNamed(q.name, texts); });
             const std::optional<ValueTexts> printed =
                 ReadPrintedTexts(family, option, problem.Statement);
+            const bool same =
+                solution && std::all_of(solution->quantities.begin(), solution->quantities.end(),
+                                        [&texts](const SolvedQuantity &q) {
+                                            return q.text == *ValueTextNamed(q.name, texts);
+                                        });
             if (!same || !printed ||
-                !WellConditioned(family, option, *printed, *solution, settings.g))
+                !WellConditioned(family, option, *printed, *solution, settings.g)) {
+                if (!WithMass(family))
+                    draws.history.spent.insert(SpentKey(family, option, dsText, dfText));
                 continue;
+            }
             passed = true;
             problem.Solution = solution->key;
             Drawn drawn{problem, {family, dsText, dfText, mText, option}, *solution};
