@@ -5,9 +5,11 @@
 // The judging of a student's answers, the count of exercises right at their first check, and the
 // series of exercises as the worksheets compose them.
 
+#include "densities/density_file.h"
 #include "practice/answer_judge.h"
 #include "practice/practice_series.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace taluv;
@@ -27,7 +29,7 @@ SheetSettings Solvable(std::uint32_t seed)
 QStringList Keys(const PracticeSeries &series)
 {
     QStringList keys;
-    for (const SolvedQuantity &quantity : series.Current().solution.quantities)
+    for (const SolvedQuantity &quantity : AskedQuantities(series.Current().solution))
         keys << quantity.text;
     return keys;
 }
@@ -43,7 +45,8 @@ private slots:
     void judging();
     void firstCheckCounts_data();
     void firstCheckCounts();
-    void seriesIsTheWorksheetOfItsSeed();
+    void seriesIsTheWorksheetOfItsMixedSeed();
+    void aSheetsSeedGivesAnotherSeries();
     void changedSettingsStartAgain();
     void materialNames_data();
     void materialNames();
@@ -126,9 +129,9 @@ void PracticeLogicTest::judging()
     QCOMPARE(JudgeAnswer(answer, key, percent), verdict);
 }
 
-// Checks of one exercise with three asked quantities (E, Vs and its %), and what they leave
-// counted: R all right, W all wrong, P the first right and the others wrong, U the first right
-// and the others not given, S the solution shown.
+// Checks of one exercise with two asked quantities (E and Vs; its % comes with the solution), and
+// what they leave counted: R all right, W all wrong, P the first right and the other wrong, U the
+// first right and the other not given, S the solution shown.
 void PracticeLogicTest::firstCheckCounts_data()
 {
     QTest::addColumn<QString>("steps");
@@ -160,9 +163,9 @@ void PracticeLogicTest::firstCheckCounts()
     PracticeSeries series{SheetTables()};
     QCOMPARE(series.Next(settings), SheetOutcome::Composed);
     const QStringList keys = Keys(series);
-    QCOMPARE(keys.size(), 3);
+    QCOMPARE(keys.size(), 2);
     const QString wrong = QString::number(keys[1].toDouble() * 2);
-    const QList<Verdict> allRight(3, Verdict::Right);
+    const QList<Verdict> allRight(2, Verdict::Right);
 
     for (const QChar step : steps) {
         QList<Verdict> verdicts;
@@ -172,17 +175,16 @@ void PracticeLogicTest::firstCheckCounts()
             QCOMPARE(verdicts, allRight);
             break;
         case u'W':
-            verdicts = series.Check({wrong, wrong, wrong}, 2);
-            QCOMPARE(verdicts, QList<Verdict>(3, Verdict::Wrong));
+            verdicts = series.Check({wrong, wrong}, 2);
+            QCOMPARE(verdicts, QList<Verdict>(2, Verdict::Wrong));
             break;
         case u'P':
-            verdicts = series.Check({keys[0], wrong, wrong}, 2);
-            QCOMPARE(verdicts, (QList<Verdict>{Verdict::Right, Verdict::Wrong, Verdict::Wrong}));
+            verdicts = series.Check({keys[0], wrong}, 2);
+            QCOMPARE(verdicts, (QList<Verdict>{Verdict::Right, Verdict::Wrong}));
             break;
         case u'U':
             verdicts = series.Check({keys[0]}, 2);
-            QCOMPARE(verdicts,
-                     (QList<Verdict>{Verdict::Right, Verdict::Unreadable, Verdict::Unreadable}));
+            QCOMPARE(verdicts, (QList<Verdict>{Verdict::Right, Verdict::Unreadable}));
             break;
         case u'S':
             series.ShowSolution();
@@ -201,14 +203,16 @@ void PracticeLogicTest::firstCheckCounts()
     QCOMPARE(series.Checked(), checked + 1);
 }
 
-void PracticeLogicTest::seriesIsTheWorksheetOfItsSeed()
+// The series of seed S is the worksheet of S mixed once, then of S + 1 mixed once, and so on; the
+// series tells S.
+void PracticeLogicTest::seriesIsTheWorksheetOfItsMixedSeed()
 {
     for (const std::uint32_t seed : {2016u, 4294967295u}) {
-        SheetSettings settings = Solvable(seed);
+        SheetSettings settings = Solvable(PracticeSeed(seed));
         settings.count = kMaxExercises;
         const SheetResult sheet = ComposeWorksheet(settings, SheetTables());
         QCOMPARE(sheet.outcome, SheetOutcome::Composed);
-        settings.seed = seed + 1;
+        settings.seed = PracticeSeed(seed + 1);
         const SheetResult following = ComposeWorksheet(settings, SheetTables());
 
         PracticeSeries series{SheetTables()};
@@ -229,6 +233,31 @@ void PracticeLogicTest::seriesIsTheWorksheetOfItsSeed()
             QCOMPARE(exercise.solution.key, from.solutions[number - 1].key);
         }
     }
+}
+
+// Practising with a sheet's seed gives none of the sheet's first exercises, in the sample
+// folder's water with every option.
+void PracticeLogicTest::aSheetsSeedGivesAnotherSeries()
+{
+    SheetTables tables;
+    LoadDensityTable(QStringLiteral(TALUV_DATA_DIR "/Solids.txt"), &tables.solids);
+    LoadDensityTable(QStringLiteral(TALUV_DATA_DIR "/Fluids.txt"), &tables.fluids);
+    QSet<std::uint32_t> mixed;
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        SheetSettings settings = Solvable(seed);
+        const SheetResult sheet = ComposeWorksheet(settings, tables);
+        settings.seed = PracticeSeed(seed);
+        mixed.insert(settings.seed);
+        const SheetResult series = ComposeWorksheet(settings, tables);
+        QStringList sheetStatements, seriesStatements;
+        for (qsizetype k = 0; k < 10; ++k) {
+            sheetStatements << sheet.sheet.exercises[k].Statement;
+            seriesStatements << series.sheet.exercises[k].Statement;
+        }
+        QVERIFY2(sheetStatements != seriesStatements, qPrintable(QString::number(seed)));
+        QVERIFY(PracticeSeed(seed) != seed && PracticeSeed(seed) != seed + 1);
+    }
+    QCOMPARE(mixed.size(), 200);
 }
 
 void PracticeLogicTest::changedSettingsStartAgain()
