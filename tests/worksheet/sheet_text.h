@@ -47,13 +47,25 @@ inline QString PdfInfo(const QString &path, const QString &field)
     return line.match(report).captured(1).trimmed();
 }
 
-// The texts the sheet must show, in the order they come: the heading, the second line, each
-// exercise with its number, "Soluciones", each solution with its number.
+// The lines of a PDF file as pdftotext breaks them where the page does; nothing when it cannot be
+// read.
+inline QStringList PdfLines(const QString &path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\n');
+}
+
+// The texts the sheet must show, in the order they come: the heading, the second line, the data
+// line, each exercise with its number, "Soluciones", each solution with its number.
 inline QStringList ExpectedPieces(const Worksheet &sheet)
 {
     QStringList pieces{sheet.title};
     if (!sheet.subtitle.isEmpty())
         pieces << sheet.subtitle;
+    pieces << DataLine(sheet.g);
     for (qsizetype k = 0; k < sheet.exercises.size(); ++k)
         pieces << Normalised(QStringLiteral("%1. %2").arg(k + 1).arg(sheet.exercises[k].Statement));
     pieces << QStringLiteral("Soluciones");

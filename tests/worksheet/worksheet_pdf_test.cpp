@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <optional>
@@ -45,6 +46,7 @@ private slots:
     void classSet();
     void whereTheKeysGo_data();
     void whereTheKeysGo();
+    void unitsNeverSplit();
     void fontsEmbedded();
     void failedWriteLeavesNoFile();
 
@@ -96,7 +98,8 @@ void WorksheetPdfTest::pagesAsTheTeacherReadsThem()
         if (solutions < 0 && pages[p].startsWith(u"Soluciones de la hoja 1"))
             solutions = p;
         const QString sheetFoot =
-            solutions < 0 ? u"Hoja 1 de 1"_s : QStringLiteral("Hoja 1: semilla %1").arg(seed);
+            solutions < 0 ? u"Hoja 1 de 1"_s
+                          : QStringLiteral("Hoja 1 de 1: juego de la semilla %1").arg(seed);
         const QString foot =
             sheetFoot + QStringLiteral(" Página %1 de %2").arg(p + 1).arg(pages.size());
         QVERIFY2(pages[p].endsWith(foot), qPrintable(pages[p].right(60)));
@@ -107,7 +110,8 @@ void WorksheetPdfTest::pagesAsTheTeacherReadsThem()
     QVERIFY(!pages[solutions].contains(u"Calcular"_s));
     for (qsizetype p = 0; p < solutions; ++p)
         QVERIFY(!pages[p].contains(u"emilla"_s));
-    QVERIFY(pages.first().contains(u"Nombre: ______ Curso: ______ Fecha: ______"_s));
+    QVERIFY(pages.first().contains(u"Nombre: ____________________________ Curso: __________ "
+                                   u"Fecha: __________ Datos: g = 9.81 m/s²"_s));
 }
 
 namespace {
@@ -136,7 +140,7 @@ QList<qsizetype> Starting(const QStringList &pages, const QString &text)
 } // namespace
 
 // Three sheets from the largest seed: each from a new page, numbered from 1, "Hoja k de 3" in
-// its foot; the keys after every sheet, each from a new page with its seed (S + k - 1 modulo 2^32).
+// its foot; the keys after every sheet, each from a new page with the set's seed.
 void WorksheetPdfTest::classSet()
 {
     const ClassSet set = Class(3, 4294967295u);
@@ -144,10 +148,9 @@ void WorksheetPdfTest::classSet()
     const QStringList pages = PdfPages(u"clase.pdf"_s);
     const QList<qsizetype> sheets = Starting(pages, set.sheets[0].title);
     QCOMPARE(sheets.size(), 3);
-    const std::array<std::uint32_t, 3> seeds{4294967295u, 0u, 1u};
     for (int k = 0; k < 3; ++k) {
         const Worksheet &sheet = set.sheets[k];
-        QCOMPARE(sheet.seed, seeds[std::size_t(k)]);
+        QCOMPARE(sheet.seed, 4294967295u);
         const QList<qsizetype> keys = Starting(pages, u"Soluciones de la hoja %1"_s.arg(k + 1));
         QCOMPARE(keys.size(), 1);
         QVERIFY(keys[0] > sheets.last());
@@ -157,10 +160,10 @@ void WorksheetPdfTest::classSet()
             u"Hoja %1 de 3 Página %2 de %3"_s.arg(k + 1).arg(sheets[k] + 1).arg(pages.size())));
         QVERIFY(!first.contains(u"emilla"_s));
         QVERIFY(pages[keys[0]].contains(Normalised(u"1. R: "_s + sheet.exercises[0].Solution)));
-        QVERIFY(pages[keys[0]].endsWith(u"Hoja %1: semilla %2 Página %3 de %4"_s.arg(k + 1)
-                                            .arg(sheet.seed)
-                                            .arg(keys[0] + 1)
-                                            .arg(pages.size())));
+        QVERIFY(pages[keys[0]].endsWith(
+            u"Hoja %1 de 3: juego de la semilla 4294967295 Página %2 de %3"_s.arg(k + 1)
+                .arg(keys[0] + 1)
+                .arg(pages.size())));
     }
 }
 
@@ -202,11 +205,51 @@ void WorksheetPdfTest::whereTheKeysGo()
     const QStringList keys = PdfPages(u"claves.pdf"_s);
     QVERIFY(keys.first().startsWith(u"Soluciones de la hoja 1"_s));
     QCOMPARE(Starting(keys, u"Soluciones de la hoja 2"_s).size(), 1);
-    QVERIFY(keys.last().contains(u"Hoja 2: semilla 41"_s));
+    QVERIFY(keys.last().contains(u"Hoja 2 de 2: juego de la semilla 40"_s));
     QVERIFY(!keys.join(u' ').contains(u"Calcular"_s));
     const SolvedQuantity &first = set.sheets[0].solutions[0].quantities[0];
     const QString working = comma ? WithDecimalComma(first.working) : first.working;
     QCOMPARE(keys.first().contains(Normalised(working)), worked);
+}
+
+// However the page breaks its lines, a number stays with its unit and a unit stays whole: a class
+// set with its working, in points and in commas.
+void WorksheetPdfTest::unitsNeverSplit()
+{
+    SheetSettings settings = SheetSettings::AllAllowed();
+    settings.count = 20;
+    settings.seed = 29;
+    settings.sheets = 4;
+    settings.worked = true;
+    const SheetTables tables{{{u"Corcho"_s, u"0.24"_s}, {u"Granito"_s, u"2.70"_s}},
+                             {{u"Gasolina"_s, u"0.70"_s}}};
+    for (const bool comma : {false, true}) {
+        settings.decimalComma = comma;
+        const ClassSet set = ComposeClassSet(settings, tables);
+        QCOMPARE(SaveClassSet(set.sheets, SolutionsPlace::AtEnd, u"clase.pdf"_s, QString()),
+                 QString());
+        const QStringList lines = PdfLines(u"clase.pdf"_s);
+        QVERIFY(lines.size() > 100);
+        static const QRegularExpression endsInNumber(u"\\d$"_s);
+        static const QRegularExpression startsWithUnit(u"^(N|kg|g|cm³|g/cm³|m/s²|%|/s²|/cm³|s²|cm³)(\\W|$)"_s);
+        int broken = 0;
+        for (qsizetype k = 1; k < lines.size(); ++k) {
+            const QString before = lines[k - 1].trimmed();
+            const QString after = lines[k].trimmed();
+            const bool split =
+                (endsInNumber.match(before).hasMatch() && startsWithUnit.match(after).hasMatch()) ||
+                before.endsWith(u"m/"_s) || before.endsWith(u"g/"_s) ||
+                ((before.endsWith(u" m"_s) || before.endsWith(u" g"_s)) && after.startsWith(u'/'));
+            if (split) {
+                ++broken;
+                qWarning().noquote() << before << "|" << after;
+            }
+        }
+        QCOMPARE(broken, 0);
+    }
+    QCOMPARE(JoinedUnits(u"9.81 m/s² − 4,65 m/s² = 1.00 g/cm³, (75 %) 8 N"_s),
+             u"9.81\u00A0m\u2060/\u2060s² − 4,65\u00A0m\u2060/\u2060s² = 1.00\u00A0g\u2060/\u2060cm³, "
+             u"(75\u00A0%) 8\u00A0N"_s);
 }
 
 void WorksheetPdfTest::fontsEmbedded()
