@@ -194,8 +194,8 @@ void FHoja::BuildControls()
         return button;
     };
     addButton("BtVista", QStringLiteral("Vista previa"), &FHoja::Preview);
-    QPushButton *keysPreview = addButton("BtVistaSol", QStringLiteral("Vista previa de soluciones"),
-                                         &FHoja::PreviewKeys);
+    QPushButton *keysPreview =
+        addButton("BtVistaSol", QStringLiteral("Vista previa de soluciones"), &FHoja::PreviewKeys);
     const auto keysApart = [keysPreview](int place) {
         keysPreview->setEnabled(place == int(SolutionsPlace::Apart));
     };

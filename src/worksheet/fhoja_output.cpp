@@ -74,17 +74,18 @@ void FHoja::SavePdf()
     const std::optional<ClassSet> set = ComposeSet();
     if (!set || !AppendToProblemFile(*set))
         return;
-    const QString path = desktop.GetSaveFileName(this, QStringLiteral("Guardar PDF"),
-                                                 SaveFolder::ProposedPath(QStringLiteral("hoja.pdf")),
-                                                 QStringLiteral("PDF (*.pdf)"));
+    const QString path = desktop.GetSaveFileName(
+        this, QStringLiteral("Guardar PDF"), SaveFolder::ProposedPath(QStringLiteral("hoja.pdf")),
+        QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     const SolutionsPlace place = static_cast<SolutionsPlace>(lstSoluciones->currentIndex());
     QString keyPath;
     if (place == SolutionsPlace::Apart) {
-        keyPath = desktop.GetSaveFileName(this, QStringLiteral("Guardar soluciones"),
-                                          SaveFolder::ProposedPath(QStringLiteral("soluciones.pdf")),
-                                          QStringLiteral("PDF (*.pdf)"));
+        keyPath =
+            desktop.GetSaveFileName(this, QStringLiteral("Guardar soluciones"),
+                                    SaveFolder::ProposedPath(QStringLiteral("soluciones.pdf")),
+                                    QStringLiteral("PDF (*.pdf)"));
         if (keyPath.isEmpty())
             return;
         if (QFileInfo(keyPath).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) {
@@ -165,9 +166,10 @@ void FHoja::ExportMoodle()
     const std::optional<ClassSet> set = ComposeSet();
     if (!set)
         return;
-    const QString path = desktop.GetSaveFileName(this, QStringLiteral("Exportar a Moodle"),
-                                                 SaveFolder::ProposedPath(QStringLiteral("moodle.xml")),
-                                                 QStringLiteral("Moodle XML (*.xml)"));
+    const QString path =
+        desktop.GetSaveFileName(this, QStringLiteral("Exportar a Moodle"),
+                                SaveFolder::ProposedPath(QStringLiteral("moodle.xml")),
+                                QStringLiteral("Moodle XML (*.xml)"));
     if (path.isEmpty())
         return;
     int error = 0;

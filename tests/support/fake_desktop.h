@@ -118,7 +118,7 @@ public:
     // The file each print dialog and preview proposed for printing to a file, in turn.
     QStringList proposedPrintFiles;
     int previews = 0;
-    QString previewToFile;  // when set, the preview's pages go to this PDF file
+    QString previewToFile;      // when set, the preview's pages go to this PDF file
     bool previewPrints = false; // whether the preview answers that it printed them
 
     QString GetSaveFileName(QWidget *, const QString &, const QString &path,

@@ -629,7 +629,8 @@ void WorksheetWindowTest::proposedFolder()
     desktop = FakeDesktop(); // every dialog cancelled
     for (const char *button : {"BtPdf", "BtMoodle", "BtImprimir", "BtVista"})
         Click(button);
-    const QString in = folder.isEmpty() ? home.Documents() : QDir::current().absoluteFilePath(folder);
+    const QString in =
+        folder.isEmpty() ? home.Documents() : QDir::current().absoluteFilePath(folder);
     QCOMPARE(desktop.saveDialogPaths, (QStringList{in + u"/hoja.pdf"_s, in + u"/moodle.xml"_s}));
     QCOMPARE(desktop.proposedPrintFiles, (QStringList{in + u"/hoja.pdf"_s, in + u"/hoja.pdf"_s}));
     QVERIFY(QFileInfo(in).isDir());
