@@ -7,6 +7,7 @@
 #include "laboratory/lab_bench.h"
 #include "laboratory/lab_graph.h"
 #include "platform/desktop.h"
+#include "platform/save_folder.h"
 #include "platform/text_file.h"
 #include "windows/accessibility.h"
 #include "windows/geometry.h"
@@ -321,12 +322,14 @@ void FLab::Clear()
 
 void FLab::SaveCsv()
 {
-    const QString path =
-        desktop.GetSaveFileName(this, QStringLiteral("Guardar CSV"),
-                                QStringLiteral("arquimedes.csv"), QStringLiteral("CSV (*.csv)"));
+    const QString path = desktop.GetSaveFileName(
+        this, QStringLiteral("Guardar CSV"),
+        SaveFolder::ProposedPath(QStringLiteral("arquimedes.csv")), QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty())
         return;
-    if (!WriteFileAtomically(path, table.Csv()))
+    if (WriteFileAtomically(path, table.Csv()))
+        SaveFolder::Remember(path);
+    else
         desktop.ShowMessage(this, QStringLiteral("No se puede escribir ") + path,
                             QStringLiteral("Error"));
 }

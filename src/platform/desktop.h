@@ -77,15 +77,17 @@ public:
     // for plain text.
     virtual bool HasViewer() = 0;
 
-    // The save-file dialog, proposing `path`; the chosen path, or the empty text when cancelled.
+    // The save-file dialog, proposing `path` (a folder and a name: see SaveFolder); the chosen
+    // path, or the empty text when cancelled.
     virtual QString GetSaveFileName(QWidget *parent, const QString &title, const QString &path,
                                     const QString &filter) = 0;
 
     // The print dialog for the printer; true when the user chose to print.
     virtual bool ChoosePrinter(QWidget *parent, QPrinter *printer) = 0;
 
-    // A preview of the pages `paint` draws on the printer; returns when it is closed.
-    virtual void ShowPrintPreview(QWidget *parent, QPrinter *printer,
+    // A preview of the pages `paint` draws on the printer; returns when it is closed, true when
+    // the pages were printed from it.
+    virtual bool ShowPrintPreview(QWidget *parent, QPrinter *printer,
                                   const std::function<void(QPrinter *)> &paint) = 0;
 };
 

@@ -165,11 +165,11 @@ public:
         return printing && printing->ChoosePrinter(parent, printer);
     }
 
-    void ShowPrintPreview(QWidget *parent, QPrinter *printer,
+    bool ShowPrintPreview(QWidget *parent, QPrinter *printer,
                           const std::function<void(QPrinter *)> &paint) override
     {
-        if (Printing *printing = ProgramPrinting(*this, parent))
-            printing->ShowPreview(parent, printer, paint);
+        Printing *printing = ProgramPrinting(*this, parent);
+        return printing && printing->ShowPreview(parent, printer, paint);
     }
 };
 

@@ -34,10 +34,14 @@ public:
     // The file the printer writes, the empty text when it prints on paper.
     virtual QString OutputFileName(const QPrinter &printer) = 0;
     virtual void SetOutputFileName(QPrinter &printer, const QString &file) = 0;
+    // The file the print dialog proposes when the user prints to a file; the printer still
+    // prints on paper unless the user chooses the file there.
+    virtual void ProposeOutputFileName(QPrinter &printer, const QString &file) = 0;
     // The print dialog; true when the user chose to print.
     virtual bool ChoosePrinter(QWidget *parent, QPrinter *printer) = 0;
-    // A preview of the pages paint draws on the printer; returns when it is closed.
-    virtual void ShowPreview(QWidget *parent, QPrinter *printer,
+    // A preview of the pages paint draws on the printer; returns when it is closed, true when
+    // the pages were printed from it.
+    virtual bool ShowPreview(QWidget *parent, QPrinter *printer,
                              const std::function<void(QPrinter *)> &paint) = 0;
 };
 

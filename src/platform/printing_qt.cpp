@@ -40,18 +40,27 @@ public:
         printer.setOutputFileName(file);
     }
 
+    void ProposeOutputFileName(QPrinter &printer, const QString &file) override
+    {
+        // A PDF name makes a PDF printer; back on paper, the printer keeps the name, which the
+        // print dialog proposes, and clears it when the user chooses a printer there.
+        printer.setOutputFileName(file);
+        printer.setOutputFormat(QPrinter::NativeFormat);
+    }
+
     bool ChoosePrinter(QWidget *parent, QPrinter *printer) override
     {
         ModalWindow<QPrintDialog> dialog(printer, parent);
         return dialog.Exec() && dialog->result() == QDialog::Accepted;
     }
 
-    void ShowPreview(QWidget *parent, QPrinter *printer,
+    bool ShowPreview(QWidget *parent, QPrinter *printer,
                      const std::function<void(QPrinter *)> &paint) override
     {
         ModalWindow<QPrintPreviewDialog> preview(printer, parent);
         QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested, preview.get(), paint);
-        preview.Exec();
+        // The preview closes as accepted only after its print button printed.
+        return preview.Exec() && preview->result() == QDialog::Accepted;
     }
 };
 

@@ -5,24 +5,18 @@
 #include "worksheet/fhoja.h"
 
 #include "platform/desktop.h"
-#include "platform/printing.h"
-#include "platform/text_file.h"
 #include "problems/option_chooser.h"
 #include "windows/geometry.h"
-#include "worksheet/moodle_export.h"
 #include "worksheet/sheet_arguments.h"
 #include "worksheet/sheet_document.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -207,6 +201,13 @@ void FHoja::BuildControls()
         return button;
     };
     addButton("BtVista", QStringLiteral("Vista previa"), &FHoja::Preview);
+    QPushButton *keysPreview =
+        addButton("BtVistaSol", QStringLiteral("Vista previa de soluciones"), &FHoja::PreviewKeys);
+    const auto keysApart = [keysPreview](int place) {
+        keysPreview->setEnabled(place == int(SolutionsPlace::Apart));
+    };
+    keysApart(lstSoluciones->currentIndex());
+    connect(lstSoluciones, &QComboBox::currentIndexChanged, keysPreview, keysApart);
     addButton("BtPdf", QStringLiteral("Guardar PDF..."), &FHoja::SavePdf);
     addButton("BtImprimir", QStringLiteral("Imprimir..."), &FHoja::Print);
     addButton("BtMoodle", QStringLiteral("Exportar a Moodle..."), &FHoja::ExportMoodle);
@@ -282,151 +283,6 @@ std::optional<Worksheet> FHoja::Compose()
     if (!set)
         return std::nullopt;
     return set->sheets.first();
-}
-
-namespace {
-
-// The pages the window shows and prints for the keys' place: the keys after the sheets, or none.
-SheetPages PagesFor(SolutionsPlace place)
-{
-    return place == SolutionsPlace::AtEnd ? SheetPages::StudentsAndKeys : SheetPages::Students;
-}
-
-} // namespace
-
-void FHoja::Preview()
-{
-    const std::optional<ClassSet> set = ComposeSet();
-    if (!set)
-        return;
-    const SolutionsPlace place = static_cast<SolutionsPlace>(lstSoluciones->currentIndex());
-    // The keys kept apart are still shown after the sheets, for the teacher.
-    const SheetPages pages =
-        place == SolutionsPlace::None ? SheetPages::Students : SheetPages::StudentsAndKeys;
-    Printing *printing = ProgramPrinting(desktop, this);
-    if (!printing)
-        return;
-    const std::shared_ptr<QPrinter> printer =
-        printing->NewPrinter(WorksheetPageLayout(), set->sheets.first().title);
-    desktop.ShowPrintPreview(this, printer.get(), [&set, pages, printing](QPrinter *device) {
-        PaintWorksheets(set->sheets, pages, printing->Device(*device));
-    });
-}
-
-void FHoja::SavePdf()
-{
-    const std::optional<ClassSet> set = ComposeSet();
-    if (!set || !AppendToProblemFile(*set))
-        return;
-    const std::uint32_t seed = set->sheets.first().seed;
-    const QString path = desktop.GetSaveFileName(this, QStringLiteral("Guardar PDF"),
-                                                 QStringLiteral("hoja-%1.pdf").arg(seed),
-                                                 QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    const SolutionsPlace place = static_cast<SolutionsPlace>(lstSoluciones->currentIndex());
-    QString keyPath;
-    if (place == SolutionsPlace::Apart) {
-        keyPath = desktop.GetSaveFileName(this, QStringLiteral("Guardar soluciones"),
-                                          QStringLiteral("soluciones-%1.pdf").arg(seed),
-                                          QStringLiteral("PDF (*.pdf)"));
-        if (keyPath.isEmpty())
-            return;
-        if (QFileInfo(keyPath).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) {
-            desktop.ShowMessage(this, QString::fromUtf16(kSameFileRefusal),
-                                QString::fromUtf16(kSheetRefusalTitle));
-            return;
-        }
-    }
-    int error = 0;
-    const QString failed = SaveClassSet(set->sheets, place, path, keyPath, &error);
-    if (!failed.isEmpty()) {
-        desktop.ShowMessage(this, CannotWriteMessage(failed, error), QStringLiteral("Error"));
-        return;
-    }
-    QString status = QStringLiteral("Hoja guardada en ") + path;
-    if (!keyPath.isEmpty())
-        status += QStringLiteral(", soluciones en ") + keyPath;
-    if (place == SolutionsPlace::None)
-        status += QStringLiteral(". ") + SeedNote(set->sheets);
-    SetStatus(status);
-}
-
-void FHoja::Print()
-{
-    const std::optional<ClassSet> set = ComposeSet();
-    if (!set || !AppendToProblemFile(*set))
-        return;
-    Printing *printing = ProgramPrinting(desktop, this);
-    if (!printing)
-        return;
-    const std::shared_ptr<QPrinter> printer =
-        printing->NewPrinter(WorksheetPageLayout(), set->sheets.first().title);
-    if (!desktop.ChoosePrinter(this, printer.get()))
-        return;
-    const SolutionsPlace place = static_cast<SolutionsPlace>(lstSoluciones->currentIndex());
-    // Printing to a file writes it directly: never over a FIFO, a device or a folder.
-    const auto mayWrite = [this](const QString &file) {
-        int error = 0;
-        if (file.isEmpty() || MayWriteOver(file, &error))
-            return true;
-        desktop.ShowMessage(this, CannotWriteMessage(file, error), QStringLiteral("Error"));
-        return false;
-    };
-    if (!mayWrite(printing->OutputFileName(*printer)))
-        return;
-    auto failed = [&] {
-        const QString file = printing->OutputFileName(*printer);
-        desktop.ShowMessage(this,
-                            file.isEmpty() ? QStringLiteral("No se puede imprimir")
-                                           : CannotWriteMessage(file, 0),
-                            QStringLiteral("Error"));
-    };
-    if (PaintWorksheets(set->sheets, PagesFor(place), printing->Device(*printer)) == 0)
-        return failed();
-    // Keys kept apart come out as a print job of their own (a file of their own when printing to
-    // a file).
-    if (place == SolutionsPlace::Apart) {
-        const QString file = printing->OutputFileName(*printer);
-        if (!file.isEmpty())
-            printing->SetOutputFileName(*printer, QFileInfo(file).path() + u'/' +
-                                                      QFileInfo(file).completeBaseName() +
-                                                      QStringLiteral("-soluciones.pdf"));
-        if (!mayWrite(printing->OutputFileName(*printer)))
-            return;
-        if (PaintWorksheets(set->sheets, SheetPages::Keys, printing->Device(*printer)) == 0)
-            return failed();
-    }
-    QString status = QStringLiteral("Hoja enviada a la impresora");
-    if (place == SolutionsPlace::None)
-        status += QStringLiteral(". ") + SeedNote(set->sheets);
-    SetStatus(status);
-}
-
-void FHoja::ExportMoodle()
-{
-    const std::optional<ClassSet> set = ComposeSet();
-    if (!set)
-        return;
-    const QString path =
-        desktop.GetSaveFileName(this, QStringLiteral("Exportar a Moodle"),
-                                QStringLiteral("moodle-%1.xml").arg(set->sheets.first().seed),
-                                QStringLiteral("Moodle XML (*.xml)"));
-    if (path.isEmpty())
-        return;
-    int error = 0;
-    if (!SaveMoodleXml(set->sheets, idTolerancia->value(), path, &error)) {
-        desktop.ShowMessage(this, CannotWriteMessage(path, error), QStringLiteral("Error"));
-        return;
-    }
-    SetStatus(QStringLiteral("Banco de preguntas guardado en ") + path);
-}
-
-bool FHoja::AppendToProblemFile(const ClassSet &set)
-{
-    if (!chPrbls->isChecked())
-        return true;
-    return saveToProblemFile && saveToProblemFile(ProblemFileExercises(set.sheets), this);
 }
 
 void FHoja::SetStatus(const QString &text)

@@ -6,6 +6,7 @@
 
 #include "densities/density_record.h"
 #include "state/program_state.h"
+#include "worksheet/sheet_document.h"
 #include "worksheet/worksheet.h"
 
 #include <QDialog>
@@ -54,6 +55,8 @@ public:
 private:
     void BuildControls();
     void Preview();
+    void PreviewKeys();
+    void ShowPages(SheetPages pages, const char *name);
     void SavePdf();
     void Print();
     void ExportMoodle();

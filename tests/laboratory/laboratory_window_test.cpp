@@ -8,13 +8,16 @@
 #include "laboratory/flab.h"
 #include "laboratory/lab_bench.h"
 #include "laboratory/lab_graph.h"
+#include "own_home.h"
 #include "platform/program_module.h"
+#include "platform/save_folder.h"
 #include "windows/accessibility.h"
 
 #include <QAction>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -73,9 +76,11 @@ class LabWindowTest : public QObject, DesktopStateFixture
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(home.Make()); }
     void init()
     {
         Begin();
+        QVERIFY(home.Clear());
         form = std::make_unique<Form1>(state, desktop);
         form->show();
     }
@@ -101,6 +106,8 @@ private slots:
     void graphModule();
 
 private:
+    OwnHome home;
+
     void Accept(const QString &m, const QString &ds)
     {
         auto *idM = Find<QLineEdit>(form.get(), "IdM");
@@ -338,14 +345,24 @@ void LabWindowTest::csvBytes()
     lab->Note();
     Key(lab, Qt::Key_End, Qt::ShiftModifier);
     lab->Note();
-    desktop.nextSaveFileName = QStringLiteral("medidas.csv");
+    QVERIFY(QDir().mkdir("datos"));
+    desktop.nextSaveFileName = QStringLiteral("datos/medidas.csv");
     QTest::mouseClick(Find<QPushButton>(lab, "BtCsv"), Qt::LeftButton);
-    QCOMPARE(desktop.saveDialogPaths, QStringList{"arquimedes.csv"});
-    QCOMPARE(ReadBytes("medidas.csv"),
+    // First in the documents folder, made when missing.
+    QCOMPARE(desktop.saveDialogPaths, QStringList{home.Documents() + "/arquimedes.csv"});
+    QVERIFY(QFileInfo(home.Documents()).isDir());
+    QCOMPARE(ReadBytes("datos/medidas.csv"),
              QByteArray("h (cm),F (N),E (N),V recogido (cm\xC2\xB3),Peso recogido (N)\r\n"
                         "0.0,5.89,0.00,0,0.00\r\n"
                         "15.9,0.00,11.77,1200,11.77\r\n"));
     QVERIFY(desktop.messages.isEmpty());
+
+    // Then where it was saved, for this window and the others.
+    const QString saved = QDir::current().absoluteFilePath("datos");
+    desktop.nextSaveFileName.clear();
+    lab->SaveCsv();
+    QCOMPARE(desktop.saveDialogPaths.last(), saved + "/arquimedes.csv");
+    QCOMPARE(SaveFolder::ProposedPath("hoja.pdf"), saved + "/hoja.pdf");
 }
 
 void LabWindowTest::csvNotWritten_data()
@@ -369,6 +386,9 @@ void LabWindowTest::csvNotWritten()
         messages << m.text;
     QTEST(messages, "messages");
     QCOMPARE(QDir().entryList(QDir::Files), QStringList{});
+    // A save that did not happen leaves the proposal in the documents folder.
+    lab->SaveCsv();
+    QCOMPARE(desktop.saveDialogPaths, QStringList(2, home.Documents() + "/arquimedes.csv"));
 }
 
 void LabWindowTest::chartIsTheTable()

@@ -115,8 +115,11 @@ public:
     int printDialogs = 0;
     bool printAccepted = false; // what the print dialog answers
     QString printToFile;        // when set, an accepted print goes to this PDF file
+    // The file each print dialog and preview proposed for printing to a file, in turn.
+    QStringList proposedPrintFiles;
     int previews = 0;
-    QString previewToFile; // when set, the preview's pages go to this PDF file
+    QString previewToFile;      // when set, the preview's pages go to this PDF file
+    bool previewPrints = false; // whether the preview answers that it printed them
 
     QString GetSaveFileName(QWidget *, const QString &, const QString &path,
                             const QString &) override
@@ -129,20 +132,23 @@ public:
     bool ChoosePrinter(QWidget *, QPrinter *printer) override
     {
         ++printDialogs;
+        proposedPrintFiles.append(printer->outputFileName());
         if (printAccepted && !printToFile.isEmpty()) {
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(printToFile);
         }
         return printAccepted;
     }
-    void ShowPrintPreview(QWidget *, QPrinter *printer,
+    bool ShowPrintPreview(QWidget *, QPrinter *printer,
                           const std::function<void(QPrinter *)> &paint) override
     {
         ++previews;
+        proposedPrintFiles.append(printer->outputFileName());
         // The preview draws the pages as the real one does, here onto a file.
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(previewToFile);
         if (!previewToFile.isEmpty())
             paint(printer);
+        return previewPrints;
     }
 };

@@ -10,6 +10,7 @@
 #include "desktop_state_fixture.h"
 #include "fake_desktop.h"
 #include "find_child.h"
+#include "own_home.h"
 #include "problems/option_chooser.h"
 #include "problems/problem_families.h"
 #include "problems/problem_file.h"
@@ -98,6 +99,10 @@ private slots:
     void alsoToAProblemFile();
     void leavingTheProblemsWindowSavesNothing();
     void printsAndPreviews();
+    void previewedPages_data();
+    void previewedPages();
+    void proposedFolder_data();
+    void proposedFolder();
     void handingOutControls();
     void classSetWithKeysApart();
     void withoutKeysTheSeedGoesToTheStatus();
@@ -108,7 +113,9 @@ private:
     void WhenModal(const QString &name, const std::function<void(QDialog *)> &act, int tries = 500);
     FHoja *OpenSheet();
     void Click(const char *button);
+    void SetSeed(const QString &seed);
 
+    OwnHome home;
     std::unique_ptr<QObject> testScope;
     std::unique_ptr<Form1> form;
     QPointer<FHoja> sheet;
@@ -117,11 +124,13 @@ private:
 void WorksheetWindowTest::initTestCase()
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    QVERIFY(home.Make());
 }
 
 void WorksheetWindowTest::init()
 {
     Begin();
+    QVERIFY(home.Clear());
     QVERIFY(WriteBytes(u"Solids.txt"_s, kSolids));
     QVERIFY(WriteBytes(u"Fluids.txt"_s, kFluids));
     testScope = std::make_unique<QObject>();
@@ -156,6 +165,13 @@ FHoja *WorksheetWindowTest::OpenSheet()
 void WorksheetWindowTest::Click(const char *button)
 {
     QTest::mouseClick(Find<QPushButton>(sheet, button), Qt::LeftButton);
+}
+
+void WorksheetWindowTest::SetSeed(const QString &seed)
+{
+    auto *field = Find<QLineEdit>(sheet, "IdSemilla");
+    field->clear();
+    QTest::keyClicks(field, seed);
 }
 
 void WorksheetWindowTest::fileMenuOpensOneSheetWindow()
@@ -234,6 +250,7 @@ void WorksheetWindowTest::controlsAsTheyOpen()
              u"Añadir también a un fichero de problemas"_s);
     QVERIFY(!Find<QCheckBox>(sheet, "ChPrbls")->isChecked());
     QCOMPARE(Find<QPushButton>(sheet, "BtVista")->text(), u"Vista previa"_s);
+    QCOMPARE(Find<QPushButton>(sheet, "BtVistaSol")->text(), u"Vista previa de soluciones"_s);
     QCOMPARE(Find<QPushButton>(sheet, "BtPdf")->text(), u"Guardar PDF..."_s);
     QCOMPARE(Find<QPushButton>(sheet, "BtImprimir")->text(), u"Imprimir..."_s);
     QCOMPARE(Find<QPushButton>(sheet, "BtCerrar")->text(), u"Cerrar"_s);
@@ -297,6 +314,7 @@ void WorksheetWindowTest::keyboardAndScreenReaders()
         {"ChComa", u"Coma decimal"_s},
         {"ChPrbls", u"Añadir también a un fichero de problemas"_s},
         {"BtVista", u"Vista previa"_s},
+        {"BtVistaSol", u"Vista previa de soluciones"_s},
         {"BtPdf", u"Guardar PDF..."_s},
         {"BtImprimir", u"Imprimir..."_s},
         {"BtMoodle", u"Exportar a Moodle..."_s},
@@ -386,7 +404,7 @@ void WorksheetWindowTest::savesThePdf()
     desktop.nextSaveFileName = u"hoja.pdf"_s;
     Click("BtPdf");
 
-    QCOMPARE(desktop.saveDialogPaths, QStringList{u"hoja-2016.pdf"_s});
+    QCOMPARE(desktop.saveDialogPaths, QStringList{home.Documents() + u"/hoja.pdf"_s});
     QVERIFY(desktop.messages.isEmpty());
     QCOMPARE(TextOf(sheet, "EtEstado"), u"Hoja guardada en hoja.pdf"_s);
     const Worksheet expected = *sheet->Compose();
@@ -514,6 +532,110 @@ void WorksheetWindowTest::printsAndPreviews()
     QVERIFY(!QFileInfo(u"cola.pdf"_s).isFile());
 }
 
+// Which pages "Vista previa" and "Vista previa de soluciones" show for each place of the keys, and
+// the file their print button proposes.
+void WorksheetWindowTest::previewedPages_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::addColumn<bool>("keysAfterTheSheets");
+    QTest::addColumn<bool>("keysAlone");
+    QTest::newRow("Al final") << 0 << true << false;
+    QTest::newRow("En un PDF aparte") << 1 << false << true;
+    QTest::newRow("Sin soluciones") << 2 << false << false;
+}
+
+void WorksheetWindowTest::previewedPages()
+{
+    QFETCH(int, place);
+    QFETCH(bool, keysAfterTheSheets);
+    QFETCH(bool, keysAlone);
+    QVERIFY(OpenSheet());
+    Find<QSpinBox>(sheet, "IdHojas")->setValue(2);
+    SetSeed(u"77"_s);
+    auto *keysPreview = Find<QPushButton>(sheet, "BtVistaSol");
+    QVERIFY(!keysPreview->isEnabled());
+    Find<QComboBox>(sheet, "LstSoluciones")->setCurrentIndex(place);
+    QCOMPARE(keysPreview->isEnabled(), keysAlone);
+
+    desktop.previewToFile = u"vista.pdf"_s;
+    Click("BtVista");
+    const QString shown = PdfPages(u"vista.pdf"_s).join(u' ');
+    QCOMPARE(shown.count(u"Nombre:"_s), 2); // each student's sheet
+    QCOMPARE(shown.contains(u"Soluciones de la hoja 2"_s), keysAfterTheSheets);
+    QCOMPARE(shown.contains(u"semilla"_s), keysAfterTheSheets);
+
+    desktop.previewToFile = u"soluciones.pdf"_s;
+    Click("BtVistaSol"); // nothing when disabled
+    QStringList proposed{home.Documents() + u"/hoja.pdf"_s};
+    if (keysAlone) {
+        proposed << home.Documents() + u"/soluciones.pdf"_s;
+        const QStringList keys = PdfPages(u"soluciones.pdf"_s);
+        QVERIFY(keys.first().startsWith(u"Soluciones de la hoja 1"_s));
+        QVERIFY(keys.join(u' ').contains(u"Soluciones de la hoja 2"_s));
+        QVERIFY(!keys.join(u' ').contains(u"Nombre:"_s));
+    }
+    QCOMPARE(desktop.previews, proposed.size());
+    QCOMPARE(desktop.proposedPrintFiles, proposed);
+    QVERIFY(desktop.messages.isEmpty());
+}
+
+// Every save dialog, the print dialog and the preview propose their names in one folder: the
+// documents folder, made when missing, until a save succeeds; then the folder of the last
+// successful save. Each step is a button and what its dialog answers (nothing: cancelled).
+void WorksheetWindowTest::proposedFolder_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("folder"); // empty: the documents folder
+    QTest::newRow("nothing saved yet") << QStringList{} << QString();
+    QTest::newRow("every dialog cancelled")
+        << QStringList{u"BtPdf "_s, u"BtMoodle "_s, u"BtImprimir "_s, u"BtVista "_s} << QString();
+    QTest::newRow("every save failed")
+        << QStringList{u"BtPdf no hay/hoja.pdf"_s, u"BtMoodle no hay/banco.xml"_s,
+                       u"BtImprimir no hay/impresa.pdf"_s}
+        << QString();
+    QTest::newRow("a sheet saved") << QStringList{u"BtPdf sub/hoja.pdf"_s} << u"sub"_s;
+    QTest::newRow("a bank saved, then a failure")
+        << QStringList{u"BtMoodle sub/banco.xml"_s, u"BtPdf no hay/hoja.pdf"_s} << u"sub"_s;
+    QTest::newRow("printed to a file") << QStringList{u"BtImprimir sub/impresa.pdf"_s} << u"sub"_s;
+    QTest::newRow("printed to a file from the preview")
+        << QStringList{u"BtVista sub/vista.pdf"_s} << u"sub"_s;
+    QTest::newRow("the last of two saves")
+        << QStringList{u"BtPdf sub/hoja.pdf"_s, u"BtMoodle otra/banco.xml"_s} << u"otra"_s;
+    QTest::newRow("the kept folder gone since")
+        << QStringList{u"BtPdf otra/hoja.pdf"_s, u"remove otra"_s} << QString();
+}
+
+void WorksheetWindowTest::proposedFolder()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, folder);
+    QVERIFY(QDir().mkdir(u"sub"_s) && QDir().mkdir(u"otra"_s));
+    QVERIFY(!QFileInfo::exists(home.Documents()));
+    QVERIFY(OpenSheet());
+    for (const QString &step : std::as_const(steps)) {
+        const QString button = step.section(u' ', 0, 0);
+        const QString answer = step.section(u' ', 1);
+        if (button == u"remove"_s) {
+            QVERIFY(QDir(answer).removeRecursively());
+            continue;
+        }
+        desktop.nextSaveFileName = answer;
+        desktop.printAccepted = !answer.isEmpty();
+        desktop.printToFile = desktop.previewToFile = answer;
+        desktop.previewPrints = !answer.isEmpty();
+        Click(button.toLatin1().constData());
+    }
+
+    desktop = FakeDesktop(); // every dialog cancelled
+    for (const char *button : {"BtPdf", "BtMoodle", "BtImprimir", "BtVista"})
+        Click(button);
+    const QString in =
+        folder.isEmpty() ? home.Documents() : QDir::current().absoluteFilePath(folder);
+    QCOMPARE(desktop.saveDialogPaths, (QStringList{in + u"/hoja.pdf"_s, in + u"/moodle.xml"_s}));
+    QCOMPARE(desktop.proposedPrintFiles, (QStringList{in + u"/hoja.pdf"_s, in + u"/hoja.pdf"_s}));
+    QVERIFY(QFileInfo(in).isDir());
+}
+
 void WorksheetWindowTest::handingOutControls()
 {
     QVERIFY(OpenSheet());
@@ -566,13 +688,24 @@ void WorksheetWindowTest::classSetWithKeysApart()
     desktop.saveFileNames = QStringList{u"alumnos.pdf"_s, u"claves.pdf"_s};
     Click("BtPdf");
     QVERIFY(desktop.messages.isEmpty());
-    QCOMPARE(desktop.saveDialogPaths, (QStringList{u"hoja-500.pdf"_s, u"soluciones-500.pdf"_s}));
+    // No name gives the seed away.
+    QCOMPARE(desktop.saveDialogPaths, (QStringList{home.Documents() + u"/hoja.pdf"_s,
+                                                   home.Documents() + u"/soluciones.pdf"_s}));
     QCOMPARE(TextOf(sheet, "EtEstado"),
              u"Hoja guardada en alumnos.pdf, soluciones en claves.pdf"_s);
     const QStringList students = PdfPages(u"alumnos.pdf"_s);
     QVERIFY(students.last().contains(u"Hoja 3 de 3"_s));
     QVERIFY(!students.join(u' ').contains(u"Soluciones"_s));
     QVERIFY(PdfPages(u"claves.pdf"_s).last().contains(u"Hoja 3: semilla 502"_s));
+
+    // The preview shows, and prints, the students' pages alone; the keys have a preview of their
+    // own.
+    desktop.previewToFile = u"vista.pdf"_s;
+    Click("BtVista");
+    QCOMPARE(PdfPages(u"vista.pdf"_s), students);
+    desktop.previewToFile = u"vista-soluciones.pdf"_s;
+    Click("BtVistaSol");
+    QCOMPARE(PdfPages(u"vista-soluciones.pdf"_s), PdfPages(u"claves.pdf"_s));
 
     // Printed, the keys come out as a job of their own.
     desktop.printAccepted = true;
@@ -614,7 +747,7 @@ void WorksheetWindowTest::exportsToMoodle()
     QTest::keyClicks(seed, u"8"_s);
     desktop.nextSaveFileName = u"banco.xml"_s;
     Click("BtMoodle");
-    QCOMPARE(desktop.saveDialogPaths, QStringList{u"moodle-8.xml"_s});
+    QCOMPARE(desktop.saveDialogPaths, QStringList{home.Documents() + u"/moodle.xml"_s});
     QCOMPARE(TextOf(sheet, "EtEstado"), u"Banco de preguntas guardado en banco.xml"_s);
     const QByteArray bank = ReadBytes(u"banco.xml"_s);
     QCOMPARE(bank.count("<question type=\"cloze\">"), 10);
