@@ -440,7 +440,8 @@ QList<Problem> ProblemFileExercises(const QList<Worksheet> &sheets)
     QList<Problem> exercises;
     for (const Worksheet &sheet : sheets)
         for (const Problem &problem : sheet.exercises)
-            exercises << Problem{problem.Statement + QStringLiteral(" (") + DataLine(sheet.g) + u')',
+            exercises << Problem{problem.Statement.trimmed() + QStringLiteral(" (") +
+                                     DataLine(sheet.g) + u')',
                                  problem.Solution};
     return exercises;
 }

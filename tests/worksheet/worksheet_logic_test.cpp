@@ -731,7 +731,7 @@ void WorksheetLogicTest::sheetAppendedInOneEntryEach()
     QCOMPARE(exercises.size(), 3);
     for (qsizetype k = 0; k < exercises.size(); ++k) {
         QCOMPARE(exercises[k].Statement,
-                 sheet.exercises[k].Statement + u" (Datos: g = 9.8 m/s²)"_s);
+                 sheet.exercises[k].Statement.trimmed() + u" (Datos: g = 9.8 m/s²)"_s);
         QCOMPARE(exercises[k].Solution, sheet.exercises[k].Solution);
         QVERIFY(!QRegularExpression(u"\\d,\\d"_s).match(exercises[k].Solution).hasMatch());
     }

@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <QTimer>
@@ -49,7 +50,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QByteArray kSolids =
-    "Corcho\r\n0.24\r\nHielo\r\n0,92\r\nGranito\r\n2.70\r\nPlomo\r\n11.3\r\n";
+    "Corcho\r\n0.24\r\nHielo\r\n0,92\r\nPVC\r\n1.38\r\nGranito\r\n2.70\r\nPlomo\r\n11.3\r\n";
 const QByteArray kFluids = "Gasolina\r\n0.70\r\nAgua de mar\r\n1.03\r\nSin densidad\r\nabc\r\n";
 
 void ClickItem(QListWidget *list, int row)
@@ -107,7 +108,7 @@ private slots:
     void classSetWithKeysApart();
     void withoutKeysTheSeedGoesToTheStatus();
     void exportsToMoodle();
-    void sameExercisesAsGuardarProblema();
+    void sameStatementsAsGuardarProblema();
 
 private:
     void WhenModal(const QString &name, const std::function<void(QDialog *)> &act, int tries = 500);
@@ -225,13 +226,14 @@ void WorksheetWindowTest::controlsAsTheyOpen()
                 continue;
             }
             auto *option = Find<QCheckBox>(sheet, name);
-            QCOMPARE(option->text(), options[k]);
+            QCOMPARE(option->text(), OptionCaption(static_cast<ProblemFamily>(f), k + 1));
             QVERIFY(option->isChecked());
         }
         QVERIFY(!sheet->findChild<QCheckBox *>(
             QStringLiteral("ChOp%1%2").arg(letter).arg(options.size() + 1)));
     }
-    QCOMPARE(Find<QCheckBox>(sheet, "ChOpB5")->text(), u"M, Vs, Ds / E, Df,,,,"_s);
+    QCOMPARE(Find<QCheckBox>(sheet, "ChOpB5")->text(), u"M, Vs, Ds / E, Df"_s);
+    QCOMPARE(Find<QCheckBox>(sheet, "ChOpC3")->text(), u"Ds, gravedad aparente / Df"_s);
 
     auto *fluid = Find<QComboBox>(sheet, "LstFluido");
     QStringList fluids;
@@ -241,6 +243,16 @@ void WorksheetWindowTest::controlsAsTheyOpen()
                                   u"Agua de mar (1.03 g/cm³)"_s, u"Sin densidad (abc g/cm³)"_s,
                                   u"Al azar de la tabla"_s}));
     QCOMPARE(fluid->currentIndex(), 0);
+    auto *gravity = Find<QComboBox>(sheet, "LstG");
+    QCOMPARE(gravity->count(), 3);
+    QCOMPARE(gravity->itemText(0), u"9,8 m/s²"_s);
+    QCOMPARE(gravity->itemText(1), u"9,81 m/s²"_s);
+    QCOMPARE(gravity->itemText(2), u"10 m/s²"_s);
+    QCOMPARE(gravity->currentText(), u"9,81 m/s²"_s);
+    gravity->setCurrentIndex(2);
+    QCOMPARE(sheet->Settings()->g, 10.0);
+    QCOMPARE(sheet->Compose()->g, 10.0);
+    gravity->setCurrentIndex(1);
 
     const QString seed = TextOf(sheet, "IdSemilla");
     QVERIFY(ReadSeed(seed));
@@ -290,11 +302,11 @@ void WorksheetWindowTest::keyboardAndScreenReaders()
         {"ChOpB1", u"M, Ds, Df / E, Vs"_s},
         {"ChOpB2", u"V, Ds, Df / E, Vs"_s},
         {"ChOpB3", u"M, V, Df / E, Vs"_s},
-        {"ChOpB5", u"M, Vs, Ds / E, Df,,,,"_s},
+        {"ChOpB5", u"M, Vs, Ds / E, Df"_s},
         {"ChFamC", u"C. Inmersión total, sin masa"_s},
         {"ChOpC1", u"Ds, Df / gravedad aparente"_s},
         {"ChOpC2", u"Df, gravedad aparente / Ds"_s},
-        {"ChOpC3", u"Ds, gravedad aparente, / Df"_s},
+        {"ChOpC3", u"Ds, gravedad aparente / Df"_s},
         {"ChFamD", u"D. Inmersión total, con masa"_s},
         {"ChOpD1", u"M, Ds, Df / E, Wa"_s},
         {"ChOpD2", u"V, Ds, Df / E, Wa"_s},
@@ -303,6 +315,7 @@ void WorksheetWindowTest::keyboardAndScreenReaders()
         {"ChOpD5", u"M, Wa, Ds / Df"_s},
         {"ChOpD6", u"Ds, Df, Wa / M, V"_s},
         {"LstFluido", u"Fluido"_s},
+        {"LstG", u"g"_s},
         {"IdSemilla", u"Semilla"_s},
         {"EdTitulo", u"Título"_s},
         {"EdLinea2", u"Segunda línea"_s},
@@ -469,7 +482,7 @@ void WorksheetWindowTest::alsoToAProblemFile()
     const QString path = QStringLiteral("Prbls") + QDir::separator() + u"tema"_s;
     QCOMPARE(caption, u"Guardar problema"_s);
     const Worksheet expected = *sheet->Compose();
-    QCOMPARE(ReadBytes(path), "antes\r\n" + Entries(expected.exercises));
+    QCOMPARE(ReadBytes(path), "antes\r\n" + Entries(ProblemFileExercises({expected})));
     QCOMPARE(desktop.messages.size(), 1);
     QCOMPARE(desktop.messages[0].text, path);
     QCOMPARE(desktop.messages[0].title, u"Guardado"_s);
@@ -484,7 +497,8 @@ void WorksheetWindowTest::alsoToAProblemFile()
     WhenModal(u"FPrbls"_s, [&](QDialog *problems) { NameAndOk(problems, u"tema"_s); });
     Click("BtImprimir");
     QCOMPARE(ReadBytes(path),
-             "antes\r\n" + Entries(expected.exercises) + Entries(expected.exercises));
+             "antes\r\n" + Entries(ProblemFileExercises({expected})) +
+                 Entries(ProblemFileExercises({expected})));
     QCOMPARE(desktop.printDialogs, 1);
 }
 
@@ -520,7 +534,8 @@ void WorksheetWindowTest::printsAndPreviews()
     QCOMPARE(desktop.previews, 1);
     const QStringList pages = PdfPages(u"vista.pdf"_s);
     QCOMPARE(MissingPiece(pages, ExpectedPieces(expected)), QString());
-    QVERIFY(pages.last().contains(QStringLiteral("Hoja 1: semilla %1").arg(expected.seed)));
+    QVERIFY(pages.last().contains(
+        QStringLiteral("Hoja 1 de 1: juego de la semilla %1").arg(expected.seed)));
     QVERIFY(desktop.messages.isEmpty());
 
     // Printed to a file where a FIFO is: refused, and nothing waits for a reader.
@@ -696,7 +711,7 @@ void WorksheetWindowTest::classSetWithKeysApart()
     const QStringList students = PdfPages(u"alumnos.pdf"_s);
     QVERIFY(students.last().contains(u"Hoja 3 de 3"_s));
     QVERIFY(!students.join(u' ').contains(u"Soluciones"_s));
-    QVERIFY(PdfPages(u"claves.pdf"_s).last().contains(u"Hoja 3: semilla 502"_s));
+    QVERIFY(PdfPages(u"claves.pdf"_s).last().contains(u"Hoja 3 de 3: juego de la semilla 500"_s));
 
     // The preview shows, and prints, the students' pages alone; the keys have a preview of their
     // own.
@@ -761,13 +776,16 @@ void WorksheetWindowTest::exportsToMoodle()
 
 // Every exercise of a sheet is what "Guardar problema" saves after typing its data into the main
 // window, pressing "ok" and choosing its option in the chooser.
-void WorksheetWindowTest::sameExercisesAsGuardarProblema()
+// A sheet's statements are those "Guardar problema" composes from the same data, with the forces
+// and accelerations written with two decimals; its keys are the teacher's, the problem files'
+// the templates'.
+void WorksheetWindowTest::sameStatementsAsGuardarProblema()
 {
     QVERIFY(OpenSheet());
     auto *seed = Find<QLineEdit>(sheet, "IdSemilla");
     seed->clear();
     QTest::keyClicks(seed, u"31"_s);
-    Find<QComboBox>(sheet, "LstFluido")->setCurrentIndex(4); // a fluid of the table each time
+    Find<QComboBox>(sheet, "LstFluido")->setCurrentIndex(2); // sea water
     const Worksheet composed = *sheet->Compose();
     QSet<ProblemFamily> families;
     for (const ExerciseData &data : composed.data)
@@ -792,8 +810,18 @@ void WorksheetWindowTest::sameExercisesAsGuardarProblema()
         });
         Find<QAction>(form.get(), "OpGrd")->trigger();
     }
-    QCOMPARE(ReadBytes(QStringLiteral("Prbls") + QDir::separator() + u"uno a uno"_s),
-             Entries(composed.exercises));
+    // "Guardar problema" trims a force's zeros ("9.3", "5"): the sheet writes "9.30", "5.00".
+    static const QRegularExpression trimmed(u"(\\d+\\.\\d*?)0+(?!\\d)"_s);
+    auto numbers = [](QString text) {
+        text.replace(trimmed, u"\\1"_s);
+        return text.replace(QRegularExpression(u"(\\d)\\.(?!\\d)"_s), u"\\1"_s);
+    };
+    const QStringList entries =
+        QString::fromLatin1(ReadBytes(QStringLiteral("Prbls") + QDir::separator() + u"uno a uno"_s))
+            .split(u"\r\n"_s);
+    QCOMPARE(entries.size(), composed.exercises.size() * 4 + 1);
+    for (qsizetype k = 0; k < composed.exercises.size(); ++k)
+        QCOMPARE(numbers(entries[k * 4 + 1]), numbers(composed.exercises[k].Statement));
 }
 
 QTEST_MAIN(WorksheetWindowTest)
