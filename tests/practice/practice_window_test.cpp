@@ -35,7 +35,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QByteArray kSolids =
-    "Corcho\r\n0.24\r\nHielo\r\n0,92\r\nGranito\r\n2.70\r\nPlomo\r\n11.3\r\n";
+    "Corcho\r\n0.24\r\nHielo\r\n0,92\r\nPVC\r\n1.38\r\nGranito\r\n2.70\r\nPlomo\r\n11.3\r\n";
 const QByteArray kFluids = "Gasolina\r\n0.70\r\nAgua de mar\r\n1.03\r\n";
 
 const QColor kGreen(0x00, 0x80, 0x00);
@@ -157,7 +157,7 @@ void PracticeWindowTest::Click(const char *button)
 QStringList PracticeWindowTest::Keys() const
 {
     QStringList keys;
-    for (const SolvedQuantity &quantity : practice->Series().Current().solution.quantities)
+    for (const SolvedQuantity &quantity : AskedQuantities(practice->Series().Current().solution))
         keys << quantity.text;
     return keys;
 }
@@ -192,7 +192,8 @@ void PracticeWindowTest::fileMenuOpensOnePracticeWindow()
     QVERIFY(practice->findChild<QLineEdit *>(u"IdResp1"_s));
     QCOMPARE(TextOf(practice, "EtAciertos"), u"Aciertos: 0 de 0"_s);
     QVERIFY(!practice->findChild<QCheckBox *>(u"ChOpB4"_s));
-    QCOMPARE(Find<QCheckBox>(practice, "ChOpB5")->text(), u"M, Vs, Ds / E, Df,,,,"_s);
+    QCOMPARE(Find<QCheckBox>(practice, "ChOpB5")->text(), u"M, Vs, Ds / E, Df"_s);
+    QCOMPARE(Find<QComboBox>(practice, "LstG")->currentText(), u"9,81 m/s²"_s);
     QCOMPARE(practice->Settings()->options, SheetSettings::AllAllowed().options);
     QCOMPARE(Find<QComboBox>(practice, "LstFluido")->count(), 4);
 
@@ -203,9 +204,10 @@ void PracticeWindowTest::fileMenuOpensOnePracticeWindow()
 void PracticeWindowTest::answersAreJudged()
 {
     QVERIFY(Open());
+    Find<QCheckBox>(practice, "ChOpD5")->setChecked(false); // the options that ask two things
     StartSeries(u"2016"_s, u"D"_s);
     const PracticeExercise &exercise = practice->Series().Current();
-    const QList<SolvedQuantity> &asked = exercise.solution.quantities;
+    const QList<SolvedQuantity> asked = AskedQuantities(exercise.solution);
     QCOMPARE(asked.size(), 2);
     for (int k = 1; k <= 2; ++k) {
         QCOMPARE(TextOf(practice, qPrintable(u"EtResp%1"_s.arg(k))), asked[k - 1].symbol + " =");
@@ -342,15 +344,25 @@ void PracticeWindowTest::showInSketchIsOk()
     QCOMPARE(TextOf(form.get(), "IdMat0"), exercise.sketch.solidName);
     QCOMPARE(TextOf(form.get(), "IdMat1"), exercise.sketch.fluidName);
     QCOMPARE(exercise.sketch.fluidName, (QStringList{"Agua", "Gasolina", "Agua de mar"}[fluid]));
+    QCOMPARE(TextOf(practice, "EtEstado"), QString());
+
+    // A series in another g says that the main window keeps its own.
+    Find<QComboBox>(practice, "LstG")->setCurrentIndex(2);
+    Click("BtOtro");
+    QCOMPARE(practice->Series().Settings().g, 10.0);
+    QCOMPARE(TextOf(practice, "EtNum"), u"Ejercicio 1 de la semilla %1"_s.arg(seed));
+    Click("BtEsquema");
+    QCOMPARE(TextOf(practice, "EtEstado"), u"La ventana principal calcula con g = 9,81 m/s²"_s);
+    QCOMPARE(LastAnnouncement(practice), TextOf(practice, "EtEstado"));
 }
 
 void PracticeWindowTest::sameSeedSameSeries()
 {
     SheetSettings settings = SheetSettings::AllAllowed();
     settings.count = kMaxExercises;
-    settings.seed = 4294967295u;
+    settings.seed = PracticeSeed(4294967295u);
     const SheetResult sheet = ComposeWorksheet(settings, ReadSheetTables());
-    settings.seed = 0;
+    settings.seed = PracticeSeed(0);
     const SheetResult following = ComposeWorksheet(settings, ReadSheetTables());
 
     QStringList first;
@@ -415,8 +427,9 @@ void PracticeWindowTest::keyboardAndScreenReaders()
         while (at->focusPolicy() == Qt::NoFocus || !at->isVisibleTo(practice))
             at = at->nextInFocusChain();
     }
-    QCOMPARE(chain, (QStringList{"IdResp1", "IdResp2", "IdResp3", "BtComprobar", "BtSolucion",
-                                 "BtEsquema"}));
+    // (family B asks E and Vs; its % comes with the solution)
+    QCOMPARE(chain, (QStringList{"IdResp1", "IdResp2", "BtComprobar", "BtSolucion", "BtEsquema",
+                                 "BtOtro"}));
 
     // Esc closes the window.
     QTest::keyClick(Find<QLineEdit>(practice, "IdResp1"), Qt::Key_Escape);
