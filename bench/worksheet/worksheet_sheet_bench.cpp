@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "worksheet/moodle_export.h"
 #include "worksheet/sheet_document.h"
 #include "worksheet/worksheet.h"
 
@@ -64,8 +65,31 @@ void BM_ClassSetPdf(benchmark::State &state)
     }
 }
 
+// The largest class a teacher can ask for: 60 sheets of 50, water and every option, each against
+// the statements of the sheets before it; the students' PDF, the keys' PDF and the Moodle bank.
+void BM_ClassSetKeysAndMoodle(benchmark::State &state)
+{
+    const taluv::SheetTables tables = taluv::ReadSheetTables();
+    QTemporaryDir dir;
+    std::uint32_t seed = 0;
+    for (auto _ : state) {
+        taluv::SheetSettings settings = Settings(taluv::kMaxExercises, seed++);
+        settings.randomFluid = false;
+        settings.sheets = int(state.range(0));
+        settings.solutions = taluv::SolutionsPlace::Apart;
+        const taluv::ClassSet set = taluv::ComposeClassSet(settings, tables);
+        if (!taluv::SaveClassSet(set.sheets, settings.solutions, dir.filePath(QStringLiteral("h.pdf")),
+                                 dir.filePath(QStringLiteral("s.pdf")))
+                 .isEmpty() ||
+            !taluv::SaveMoodleXml(set.sheets, settings.tolerance,
+                                  dir.filePath(QStringLiteral("m.xml"))))
+            state.SkipWithError("an output could not be written");
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_ClassSetKeysAndMoodle)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ComposeWorksheet)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClassSetPdf)->Arg(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorksheetPdf)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);

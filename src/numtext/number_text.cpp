@@ -106,10 +106,12 @@ void RoundDigits(double magnitude, int places, std::string &integerDigits,
     const int before = exponent + 1; // digits before the point
     const int count = static_cast<int>(digits.size());
     if (before <= 0) {
-        integerDigits = "0";
-        fractionDigits = std::string(static_cast<size_t>(-before), '0') + digits;
+        integerDigits.assign(1, '0');
+        fractionDigits.assign(static_cast<size_t>(-before), '0');
+        fractionDigits.append(digits);
     } else if (before >= count) {
-        integerDigits = digits + std::string(static_cast<size_t>(before - count), '0');
+        integerDigits = digits;
+        integerDigits.append(static_cast<size_t>(before - count), '0');
         fractionDigits.clear();
     } else {
         integerDigits = digits.substr(0, static_cast<size_t>(before));
