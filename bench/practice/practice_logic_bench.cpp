@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "practice/answer_judge.h"
+#include "worksheet/answer_rule.h"
 #include "practice/practice_series.h"
 
 #include <QCoreApplication>
@@ -43,7 +43,7 @@ void BM_JudgeAnswer(benchmark::State &state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            taluv::JudgeAnswer(QStringLiteral("1,1"), QStringLiteral("1.08"), 2));
+            taluv::JudgeAnswer(QStringLiteral("1,1 N"), QStringLiteral("1.08"), QStringLiteral("N"), 2));
 }
 
 } // namespace

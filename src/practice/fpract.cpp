@@ -9,6 +9,8 @@
 #include "windows/accessibility.h"
 #include "windows/geometry.h"
 #include "windows/look.h"
+#include "practice/practice_record.h"
+#include "worksheet/exercise_hints.h"
 #include "worksheet/sheet_arguments.h"
 
 #include <QApplication>
@@ -37,7 +39,9 @@ QColor VerdictColour(Verdict verdict)
     case Verdict::Right:
         return QColor(0x00, 0x80, 0x00);
     case Verdict::Wrong:
+    case Verdict::WrongUnit:
         return QColor(0xC0, 0x00, 0x00);
+    case Verdict::OtherScale:
     case Verdict::Unreadable:
         break;
     }
@@ -113,6 +117,9 @@ void FPract::BuildControls()
 
     answers = new QWidget(this);
     layout->addWidget(answers);
+    etFallo = WrappedLabel("EtFallo", this);
+    etFallo->hide();
+    layout->addWidget(etFallo);
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
@@ -126,11 +133,18 @@ void FPract::BuildControls()
     };
     btComprobar = addButton("BtComprobar", QStringLiteral("&Comprobar"), &FPract::Check);
     btComprobar->setDefault(true);
+    btPista = addButton("BtPista", QStringLiteral("&Pista"), &FPract::ShowHint);
     btSolucion = addButton("BtSolucion", QStringLiteral("Ver &solución"), &FPract::ShowSolution);
     btEsquema = addButton("BtEsquema", QStringLiteral("Ver en el &esquema"), &FPract::ShowSketch);
     btOtro = addButton("BtOtro", QStringLiteral("&Otro ejercicio"), &FPract::Next);
     buttons->addStretch();
     btCerrar = addButton("BtCerrar", QStringLiteral("Ce&rrar"), &FPract::reject);
+
+    etPista = WrappedLabel("EtPista", this);
+    etPista->setFrameShape(QFrame::StyledPanel);
+    etPista->setMargin(Twips(90));
+    etPista->hide();
+    layout->addWidget(etPista);
 
     etSolucion = WrappedLabel("EtSolucion", this);
     etSolucion->setFrameShape(QFrame::StyledPanel);
@@ -144,131 +158,28 @@ void FPract::BuildControls()
     etAciertos->setFont(bold);
     layout->addWidget(etAciertos);
 
+    // The record to hand in: the name is asked each time, never kept for the next pupil.
+    auto *record = new QHBoxLayout;
+    layout->addLayout(record);
+    auto *nameLabel = new QLabel(QStringLiteral("&Nombre:"), this);
+    idNombre = new QLineEdit(this);
+    idNombre->setObjectName(QStringLiteral("IdNombre"));
+    idNombre->setAccessibleName(QStringLiteral("Nombre"));
+    nameLabel->setBuddy(idNombre);
+    record->addWidget(nameLabel);
+    record->addWidget(idNombre, 1);
+    btResultados = new QPushButton(QStringLiteral("Guardar res&ultados..."), this);
+    btResultados->setObjectName(QStringLiteral("BtResultados"));
+    btResultados->setAccessibleName(QStringLiteral("Guardar resultados..."));
+    btResultados->setAutoDefault(false);
+    record->addWidget(btResultados);
+    connect(btResultados, &QPushButton::clicked, this, &FPract::SaveResults);
+
     layout->addWidget(BuildSeriesControls());
 
     etEstado = WrappedLabel("EtEstado", this);
     layout->addWidget(etEstado);
     layout->addStretch();
-}
-
-// The series as a worksheet's: the families and options the worksheet window offers, the
-// fluid, the seed, and the margin of the answers.
-QWidget *FPract::BuildSeriesControls()
-{
-    auto *group = new QGroupBox(QStringLiteral("Serie de ejercicios"), this);
-    group->setObjectName(QStringLiteral("PSerie"));
-    auto *form = new QGridLayout(group);
-
-    auto *families = new QGridLayout;
-    families->setHorizontalSpacing(Twips(360));
-    for (int f = 0; f < kFamilyCount; ++f) {
-        const auto family = static_cast<ProblemFamily>(f);
-        auto *column = new QVBoxLayout;
-        column->setSpacing(Twips(30));
-        const QChar letter = FamilyLetter(family);
-        auto *box = new QCheckBox(QString::fromUtf16(kFamilyCaptions[f]), group);
-        box->setObjectName(QStringLiteral("ChFam%1").arg(letter));
-        box->setChecked(true);
-        box->setAccessibleName(box->text());
-        QFont bold = box->font();
-        bold.setBold(true);
-        box->setFont(bold);
-        column->addWidget(box);
-        seriesChain << box;
-        const QStringList options = SplitOptions(Family(family).options);
-        for (int k = 1; k <= options.size(); ++k) {
-            // An option whose printed data cannot give every answer is no exercise to practise.
-            if (!OnWorksheets(family, k))
-                continue;
-            const QString caption = OptionCaption(family, k);
-            auto *option = new QCheckBox(caption, group);
-            option->setObjectName(QStringLiteral("ChOp%1%2").arg(letter).arg(k));
-            option->setProperty("option", k);
-            option->setChecked(true);
-            option->setAccessibleName(caption);
-            option->setAccessibleDescription(box->text());
-            option->setContentsMargins(Twips(300), 0, 0, 0);
-            column->addWidget(option);
-            optionBoxes[static_cast<std::size_t>(f)] << option;
-            seriesChain << option;
-            connect(box, &QCheckBox::toggled, option, &QCheckBox::setEnabled);
-        }
-        column->addStretch();
-        familyBoxes[static_cast<std::size_t>(f)] = box;
-        families->addLayout(column, f / 2, f % 2);
-    }
-    form->addLayout(families, 0, 0, 1, 4);
-
-    auto addField = [&](int row, int column, const QString &caption, QWidget *field) {
-        auto *label = new QLabel(caption, group);
-        label->setBuddy(field);
-        // A character of room: some desktops draw a condensed font wider than it measures.
-        // Measured with the font at 100 %, on the program's scale.
-        label->setMinimumWidth(
-            ScaledPixels(label->sizeHint().width() + label->fontMetrics().averageCharWidth()));
-        field->setAccessibleName(QString(caption).remove(u'&').remove(u':'));
-        form->addWidget(label, row, column);
-        form->addWidget(field, row, column + 1);
-        seriesChain << field;
-    };
-
-    lstFluido = new QComboBox(group);
-    lstFluido->setObjectName(QStringLiteral("LstFluido"));
-    lstFluido->addItems(FluidChoices(tables.fluids));
-    addField(1, 0, QStringLiteral("&Fluido:"), lstFluido);
-
-    idSemilla = new QLineEdit(group);
-    idSemilla->setObjectName(QStringLiteral("IdSemilla"));
-    idSemilla->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), this));
-    idSemilla->setText(
-        QString::number(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch())));
-    idSemilla->setAccessibleDescription(
-        QStringLiteral("La misma semilla da a toda la clase la misma serie"));
-    addField(1, 2, QStringLiteral("Se&milla:"), idSemilla);
-
-    // As the worksheet window's question banks take it.
-    idTol = new QSpinBox(group);
-    idTol->setObjectName(QStringLiteral("IdTolerancia"));
-    idTol->setRange(0, int(kMaxTolerance));
-    idTol->setValue(int(SheetSettings().tolerance));
-    idTol->setSuffix(QStringLiteral(" %"));
-    idTol->setAccessibleDescription(
-        QStringLiteral("Lo que una respuesta puede apartarse de la solución"));
-    addField(2, 0, QStringLiteral("&Tolerancia:"), idTol);
-
-    lstG = new QComboBox(group);
-    lstG->setObjectName(QStringLiteral("LstG"));
-    lstG->addItems(GravityChoices());
-    lstG->setCurrentIndex(kDefaultGravityChoice);
-    addField(2, 2, QStringLiteral("&g:"), lstG);
-
-    auto *hint =
-        new QLabel(QStringLiteral("Los cambios de la serie valen desde «Otro ejercicio»."), group);
-    form->addWidget(hint, 3, 0, 1, 4);
-    form->setColumnStretch(1, 1);
-    form->setColumnStretch(3, 1);
-    return group;
-}
-
-std::optional<SheetSettings> FPract::Settings() const
-{
-    const std::optional<std::uint32_t> seed = ReadSeed(idSemilla->text());
-    if (!seed)
-        return std::nullopt;
-    SheetSettings settings;
-    settings.count = kMaxExercises;
-    for (std::size_t f = 0; f < optionBoxes.size(); ++f) {
-        if (!familyBoxes[f]->isChecked())
-            continue;
-        for (QCheckBox *option : optionBoxes[f])
-            if (option->isChecked())
-                settings.options[f] << option->property("option").toInt();
-    }
-    ChooseFluid(lstFluido->currentIndex(), tables.fluids, settings);
-    settings.g = kSheetGravities[static_cast<std::size_t>(lstG->currentIndex())];
-    settings.seed = *seed;
-    return settings;
 }
 
 void FPract::Next()
@@ -299,6 +210,10 @@ void FPract::ShowExercise()
     etEnunciado->setText(exercise.problem.Statement);
     etSolucion->clear();
     etSolucion->hide();
+    etPista->clear();
+    etPista->hide();
+    etFallo->clear();
+    etFallo->hide();
     etAciertos->setText(series.ScoreText());
     etEstado->setText(CompositionNote(series.Dropped(), series.LeftOut()));
 
@@ -315,10 +230,13 @@ void FPract::ShowExercise()
     for (const SolvedQuantity &quantity : AskedQuantities(exercise.solution)) {
         auto *label = new QLabel(quantity.symbol + QStringLiteral(" ="), answers);
         label->setObjectName(QStringLiteral("EtResp%1").arg(row + 1));
+        // A screen reader speaks the label of a field: it says what to type and in what unit.
+        const QString heard = quantity.symbol + QStringLiteral(", ") + UnitInWords(quantity.unit);
+        label->setAccessibleName(heard);
         auto *field = new QLineEdit(answers);
         field->setObjectName(QStringLiteral("IdResp%1").arg(row + 1));
         field->setFixedWidth(Twips(1400));
-        field->setAccessibleName(QStringLiteral("%1 (%2)").arg(quantity.symbol, quantity.unit));
+        field->setAccessibleName(heard);
         label->setBuddy(field);
         auto *unit = new QLabel(quantity.unit, answers);
         unit->setObjectName(QStringLiteral("EtUnid%1").arg(row + 1));
@@ -357,14 +275,20 @@ void FPract::Check()
     for (const QLineEdit *field : answerFields)
         typed << field->text();
     const QList<Verdict> verdicts = series.Check(typed, idTol->value());
+    const QList<SolvedQuantity> asked = AskedQuantities(series.Current().solution);
     QStringList heard;
     for (qsizetype k = 0; k < verdicts.size() && k < verdictLabels.size(); ++k) {
-        const QString text = VerdictText(verdicts[k]);
+        const QString text = VerdictText(verdicts[k], asked[k].unit);
         verdictLabels[k]->setText(text);
         SetColour(verdictLabels[k], QPalette::WindowText, VerdictColour(verdicts[k]));
         answerFields[k]->setAccessibleDescription(text);
-        heard << AskedQuantities(series.Current().solution)[k].symbol + QStringLiteral(": ") + text;
+        heard << asked[k].symbol + QStringLiteral(": ") + text;
     }
+    const QString slip = series.SlipOfLastCheck(idTol->value());
+    etFallo->setText(slip);
+    etFallo->setVisible(!slip.isEmpty());
+    if (!slip.isEmpty())
+        heard << slip;
     etAciertos->setText(series.ScoreText());
     Announce(this, heard.join(QStringLiteral(". ")));
 }
@@ -379,11 +303,35 @@ void FPract::ShowSolution()
     Announce(this, etSolucion->text());
 }
 
+void FPract::ShowHint()
+{
+    if (!series.HasExercise())
+        return;
+    series.ShowHint();
+    const ExerciseData &data = series.Current().data;
+    etPista->setText(HintLines(data.family, data.option).join(u'\n'));
+    etPista->show();
+    Announce(this, QStringLiteral("Pista: ") + HintLines(data.family, data.option).join(QStringLiteral(". ")));
+}
+
 void FPract::ShowSketch()
 {
     if (!series.HasExercise() || !showInSketch)
         return;
     showInSketch(series.Current().sketch);
+    // The main window comes forward with the exercise; this window moves beside it when it
+    // covers it and the screen has room, and otherwise stays where the student put it.
+    if (QWidget *main = parentWidget() ? parentWidget()->window() : nullptr) {
+        main->raise();
+        main->activateWindow();
+        const QRect mainFrame = main->frameGeometry();
+        if (frameGeometry().intersects(mainFrame) && main->screen()) {
+            const QPoint beside = BesidePosition(mainFrame, frameGeometry().size(),
+                                                 main->screen()->availableGeometry());
+            if (!QRect(beside, frameGeometry().size()).intersects(mainFrame))
+                move(beside);
+        }
+    }
     // The main window's study keeps the program's g.
     if (series.Settings().g != kGravity) {
         etEstado->setText(QStringLiteral("La ventana principal calcula con ") +
@@ -396,7 +344,8 @@ void FPract::ShowSketch()
 void FPract::ChainTabs()
 {
     QList<QWidget *> chain(answerFields.begin(), answerFields.end());
-    chain << btComprobar << btSolucion << btEsquema << btOtro << btCerrar << seriesChain;
+    chain << btComprobar << btPista << btSolucion << btEsquema << btOtro << btCerrar << idNombre
+          << btResultados << seriesChain;
     for (qsizetype k = 1; k < chain.size(); ++k)
         setTabOrder(chain[k - 1], chain[k]);
 }

@@ -36,8 +36,9 @@ QPoint BesidePosition(const QRect &mainFrame, const QSize &size, const QRect &ar
 using ShowInSketch = std::function<void(const ExerciseInSketch &)>;
 
 // The practice window: one exercise of a worksheet's series at a time, a field for each asked
-// quantity, the answers checked, the worked solution, the exercise shown in the main window's
-// sketch, the next one, and the count of exercises right at their first check. It reads the
+// quantity, the answers checked, a hint, the worked solution, the exercise shown in the main
+// window's sketch, the next one, the count of exercises right at their first check, and the
+// record of the session as a PDF to hand in. It reads the
 // density tables when it opens; the main window's study changes only through ShowInSketch.
 class FPract : public QDialog
 {
@@ -60,8 +61,10 @@ private:
     void ShowExercise();
     void Check();
     void ShowSolution();
+    void ShowHint();
     void ShowSketch();
     void Next();
+    void SaveResults();
     void ChainTabs();
 
     Desktop &desktop;
@@ -75,13 +78,18 @@ private:
     QWidget *answers = nullptr; // made again for each exercise
     QList<QLineEdit *> answerFields;
     QList<QLabel *> verdictLabels;
+    QLabel *etFallo = nullptr; // the slip the last wrong answer looks like
     QPushButton *btComprobar = nullptr;
+    QPushButton *btPista = nullptr;
     QPushButton *btSolucion = nullptr;
     QPushButton *btEsquema = nullptr;
     QPushButton *btOtro = nullptr;
     QPushButton *btCerrar = nullptr;
+    QLabel *etPista = nullptr;
     QLabel *etSolucion = nullptr;
     QLabel *etAciertos = nullptr;
+    QLineEdit *idNombre = nullptr;
+    QPushButton *btResultados = nullptr;
     QLabel *etEstado = nullptr;
     std::array<QCheckBox *, kFamilyCount> familyBoxes{};
     std::array<QList<QCheckBox *>, kFamilyCount> optionBoxes;

@@ -4,6 +4,8 @@
 
 #include "practice/practice_series.h"
 
+#include "worksheet/exercise_hints.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -100,6 +102,49 @@ void PracticeSeries::Take(int number)
     hasExercise = true;
     counted = false;
     solutionShown = false;
+    hintShown = false;
+    tried = -1;
+}
+
+TriedExercise &PracticeSeries::Tried()
+{
+    if (tried < 0) {
+        tried = record.size();
+        record.append({current.seed, current.number, current.problem.Statement,
+                       AskedQuantities(current.solution), {}, false, false});
+    }
+    return record[tried];
+}
+
+void PracticeSeries::ShowHint()
+{
+    if (!hasExercise)
+        return;
+    hintShown = true;
+    Tried().hintSeen = true;
+}
+
+QString PracticeSeries::SlipOfLastCheck(double percent) const
+{
+    if (tried < 0 || record[tried].checks.isEmpty())
+        return QString();
+    const TriedCheck &check = record[tried].checks.last();
+    const QList<SolvedQuantity> &asked = record[tried].asked;
+    const std::optional<ValueTexts> printed = ReadPrintedTexts(
+        current.data.family, current.data.option, current.problem.Statement);
+    if (!printed)
+        return QString();
+    for (qsizetype k = 0; k < check.verdicts.size() && k < asked.size(); ++k) {
+        double given = 0;
+        if (check.verdicts[k] != Verdict::Wrong ||
+            !ReadAnswerNumber(check.answers[k], asked[k].unit, given))
+            continue;
+        const QString note = SlipNote(current.data.family, current.data.option, *printed,
+                                      asked[k].name, asked[k].text, given, percent, settings.g);
+        if (!note.isEmpty())
+            return note;
+    }
+    return QString();
 }
 
 QList<Verdict> PracticeSeries::Check(const QStringList &answers, double percent)
@@ -111,12 +156,16 @@ QList<Verdict> PracticeSeries::Check(const QStringList &answers, double percent)
     bool allRight = true;
     const QList<SolvedQuantity> asked = AskedQuantities(current.solution);
     for (qsizetype k = 0; k < asked.size(); ++k) {
-        const Verdict verdict =
-            JudgeAnswer(k < answers.size() ? answers[k] : QString(), asked[k].text, percent);
-        readable = readable && verdict != Verdict::Unreadable;
+        const Verdict verdict = JudgeAnswer(k < answers.size() ? answers[k] : QString(),
+                                            asked[k].text, asked[k].unit, percent);
+        readable = readable && Counts(verdict);
         allRight = allRight && verdict == Verdict::Right;
         verdicts << verdict;
     }
+    QStringList typed = answers.mid(0, asked.size());
+    while (typed.size() < asked.size())
+        typed << QString();
+    Tried().checks.append({typed, verdicts});
     if (readable && !counted && !solutionShown) {
         counted = true;
         ++checked;
@@ -128,8 +177,10 @@ QList<Verdict> PracticeSeries::Check(const QStringList &answers, double percent)
 
 void PracticeSeries::ShowSolution()
 {
-    if (hasExercise)
-        solutionShown = true;
+    if (!hasExercise)
+        return;
+    solutionShown = true;
+    Tried().solutionSeen = true;
 }
 
 QString PracticeSeries::ScoreText() const

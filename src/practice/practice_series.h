@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "practice/answer_judge.h"
+#include "worksheet/answer_rule.h"
 #include "worksheet/exercise_solver.h"
 #include "worksheet/worksheet.h"
 
@@ -32,6 +32,25 @@ struct ExerciseInSketch
     QString fluidName;
 
     friend bool operator==(const ExerciseInSketch &, const ExerciseInSketch &) = default;
+};
+
+// One exercise the student tried: each check with the answers as typed and their verdicts, and
+// whether the hint or the solution was seen.
+struct TriedCheck
+{
+    QStringList answers;
+    QList<Verdict> verdicts;
+};
+
+struct TriedExercise
+{
+    std::uint32_t seed = 0;
+    int number = 0;
+    QString statement;
+    QList<SolvedQuantity> asked;
+    QList<TriedCheck> checks;
+    bool hintSeen = false;
+    bool solutionSeen = false;
 };
 
 struct PracticeExercise
@@ -79,6 +98,15 @@ public:
     QList<Verdict> Check(const QStringList &answers, double percent);
     void ShowSolution();
     bool SolutionShown() const { return solutionShown; }
+    // "Pista": a check after it still counts; the record says it was seen.
+    void ShowHint();
+    bool HintShown() const { return hintShown; }
+
+    // The slip the last check's wrong answers look like (SlipNote), empty when none.
+    QString SlipOfLastCheck(double percent) const;
+
+    // Every exercise tried in the window's run, in order, for the record to hand in.
+    const QList<TriedExercise> &Record() const { return record; }
 
     int Checked() const { return checked; }
     int Right() const { return right; }
@@ -87,6 +115,7 @@ public:
 
 private:
     void Take(int number);
+    TriedExercise &Tried();
 
     SheetTables tables;
     SheetSettings settings;
@@ -97,6 +126,9 @@ private:
     bool hasExercise = false;
     bool counted = false;
     bool solutionShown = false;
+    bool hintShown = false;
+    QList<TriedExercise> record;
+    qsizetype tried = -1; // the current exercise's place in the record, once tried
     int checked = 0;
     int right = 0;
 };

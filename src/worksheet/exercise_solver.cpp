@@ -633,9 +633,9 @@ bool WellConditioned(ProblemFamily family, int option, const ValueTexts &printed
 
 namespace {
 
-// An answer or a key as a number: the whole text (blanks around it aside), a comma or a point for
-// the decimals; "0,0" is zero here, unlike a typed datum.
-std::optional<double> ReadAnswer(const QString &text)
+// A key text as a number: the whole text (blanks around it aside), a comma or a point for the
+// decimals; "0,0" is zero here, unlike a typed datum.
+std::optional<double> ReadKeyText(const QString &text)
 {
     QString copy = text.trimmed();
     copy.replace(u',', u'.');
@@ -650,22 +650,11 @@ std::optional<double> ReadAnswer(const QString &text)
 
 std::optional<double> AnswerTolerance(const QString &keyText, double percent)
 {
-    const std::optional<double> key = ReadAnswer(keyText);
+    const std::optional<double> key = ReadKeyText(keyText);
     if (!key)
         return std::nullopt;
     const double halfUnit = 0.5 * std::pow(10.0, -Decimals(keyText.trimmed()));
     return std::max(std::fabs(*key) * percent / 100, halfUnit);
-}
-
-bool AnswerMatchesKey(const QString &answer, const QString &keyText, double percent)
-{
-    const std::optional<double> tolerance = AnswerTolerance(keyText, percent);
-    const std::optional<double> key = ReadAnswer(keyText);
-    const std::optional<double> given = ReadAnswer(answer);
-    if (!tolerance || !key || !given)
-        return false;
-    // A hair of room for the binary fractions: 1.085 against "1.08" at 0 % is in.
-    return std::fabs(*given - *key) <= *tolerance * (1 + 1e-9);
 }
 
 } // namespace taluv

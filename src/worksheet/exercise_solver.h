@@ -97,8 +97,4 @@ bool WellConditioned(ProblemFamily family, int option, const ValueTexts &printed
 // Nothing when the key text is not a number.
 std::optional<double> AnswerTolerance(const QString &keyText, double percent);
 
-// Whether an answer is the key's within that margin. Both are read whole, with a comma or a point
-// for the decimals ("0,0" is zero; "12 N" and "abc" are no answer).
-bool AnswerMatchesKey(const QString &answer, const QString &keyText, double percent);
-
 } // namespace taluv

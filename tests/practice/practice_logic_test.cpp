@@ -2,11 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The judging of a student's answers, the count of exercises right at their first check, and the
-// series of exercises as the worksheets compose them.
+// The count of exercises right at their first check, the record of what was tried, and the series
+// of exercises as the worksheets compose them (the answers' judging is the worksheets' rule).
 
 #include "densities/density_file.h"
-#include "practice/answer_judge.h"
 #include "practice/practice_series.h"
 
 #include <QSet>
@@ -14,8 +13,6 @@
 
 using namespace taluv;
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(taluv::Verdict)
 
 namespace {
 
@@ -41,8 +38,6 @@ class PracticeLogicTest : public QObject
     Q_OBJECT
 
 private slots:
-    void judging_data();
-    void judging();
     void firstCheckCounts_data();
     void firstCheckCounts();
     void seriesIsTheWorksheetOfItsMixedSeed();
@@ -51,83 +46,6 @@ private slots:
     void materialNames_data();
     void materialNames();
 };
-
-void PracticeLogicTest::judging_data()
-{
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<double>("percent");
-    QTest::addColumn<Verdict>("verdict");
-
-    QTest::newRow("exact") << "1.08"
-                           << "1.08" << 2.0 << Verdict::Right;
-    QTest::newRow("more digits than the key") << "1.0791"
-                                              << "1.08" << 2.0 << Verdict::Right;
-    QTest::newRow("within 2 %") << "1.1"
-                                << "1.08" << 2.0 << Verdict::Right;
-    QTest::newRow("on the margin") << "1.1016"
-                                   << "1.08" << 2.0 << Verdict::Right;
-    QTest::newRow("just outside") << "1.1017"
-                                  << "1.08" << 2.0 << Verdict::Wrong;
-    QTest::newRow("just outside, below") << "1.058"
-                                         << "1.08" << 2.0 << Verdict::Wrong;
-    QTest::newRow("a tighter margin") << "1.1"
-                                      << "1.08" << 1.0 << Verdict::Wrong;
-    QTest::newRow("wider margin") << "1.15"
-                                  << "1.08" << 10.0 << Verdict::Right;
-    QTest::newRow("negative for positive") << "-1.08"
-                                           << "1.08" << 2.0 << Verdict::Wrong;
-    // 2 % of 0.02 is less than the half unit of the key's last digit, which rules.
-    QTest::newRow("half a unit, small value") << "0.024"
-                                              << "0.02" << 2.0 << Verdict::Right;
-    QTest::newRow("past half a unit, small value") << "0.026"
-                                                   << "0.02" << 2.0 << Verdict::Wrong;
-    QTest::newRow("half a unit of a whole key") << "600.5"
-                                                << "600" << 0.0 << Verdict::Right;
-    QTest::newRow("past half a unit of a whole key") << "600.6"
-                                                     << "600" << 0.0 << Verdict::Wrong;
-    QTest::newRow("comma") << "1,08"
-                           << "1.08" << 2.0 << Verdict::Right;
-    QTest::newRow("comma, fewer decimals") << "0,5"
-                                           << "0.50" << 2.0 << Verdict::Right;
-    QTest::newRow("point, fewer decimals") << "0.5"
-                                           << "0.50" << 2.0 << Verdict::Right;
-    QTest::newRow("blanks around") << " 5.89 "
-                                   << "5.89" << 2.0 << Verdict::Right;
-    QTest::newRow("with its unit") << "5.89 N"
-                                   << "5.89" << 2.0 << Verdict::Right;
-    QTest::newRow("bare zero") << "0"
-                               << "0" << 2.0 << Verdict::Right;
-    QTest::newRow("zero with decimals") << "0.00"
-                                        << "0" << 2.0 << Verdict::Right;
-    QTest::newRow("zero with a comma") << "0,0"
-                                       << "0" << 2.0 << Verdict::Right;
-    QTest::newRow("zero after the mark") << ".0"
-                                         << "0" << 2.0 << Verdict::Right;
-    QTest::newRow("zero for a number") << "0.00"
-                                       << "6.18" << 2.0 << Verdict::Wrong;
-    QTest::newRow("zeros without a mark") << "00"
-                                          << "0" << 2.0 << Verdict::Unreadable;
-    QTest::newRow("zeros and two marks") << "0.0.0"
-                                         << "0" << 2.0 << Verdict::Unreadable;
-    QTest::newRow("a mark alone") << "."
-                                  << "0" << 2.0 << Verdict::Unreadable;
-    QTest::newRow("letters") << "abc"
-                             << "1.08" << 2.0 << Verdict::Unreadable;
-    QTest::newRow("empty") << ""
-                           << "1.08" << 2.0 << Verdict::Unreadable;
-    QTest::newRow("blanks only") << "  "
-                                 << "1.08" << 2.0 << Verdict::Unreadable;
-}
-
-void PracticeLogicTest::judging()
-{
-    QFETCH(QString, answer);
-    QFETCH(QString, key);
-    QFETCH(double, percent);
-    QFETCH(Verdict, verdict);
-    QCOMPARE(JudgeAnswer(answer, key, percent), verdict);
-}
 
 // Checks of one exercise with two asked quantities (E and Vs; its % comes with the solution), and
 // what they leave counted: R all right, W all wrong, P the first right and the other wrong, U the

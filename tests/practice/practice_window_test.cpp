@@ -11,6 +11,7 @@
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "practice/fpract.h"
+#include "practice/practice_record.h"
 #include "test_files.h"
 #include "windows/accessibility.h"
 
@@ -398,20 +399,25 @@ void PracticeWindowTest::keyboardAndScreenReaders()
     StartSeries(u"12"_s, u"B"_s);
     auto *field = Find<QLineEdit>(practice, "IdResp1");
     const SolvedQuantity &first = practice->Series().Current().solution.quantities[0];
-    QCOMPARE(field->accessibleName(), u"%1 (%2)"_s.arg(first.symbol, first.unit));
+    // Heard with its quantity and unit: what the field's label says to a screen reader.
+    QCOMPARE(field->accessibleName(), first.symbol + u", "_s + UnitInWords(first.unit));
+    QCOMPARE(Find<QLabel>(practice, "EtResp1")->accessibleName(), field->accessibleName());
+    QCOMPARE(Find<QLabel>(practice, "EtResp1")->text(), first.symbol + u" ="_s);
     QVERIFY(field->hasFocus());
     QVERIFY(LastAnnouncement(practice).startsWith(u"Ejercicio 1 de la semilla 12. "_s));
     QVERIFY(LastAnnouncement(practice).endsWith(TextOf(practice, "EtEnunciado")));
 
     // Every button has an access key of its own.
     QSet<QChar> keys;
-    for (const char *name : {"BtComprobar", "BtSolucion", "BtEsquema", "BtOtro", "BtCerrar"}) {
+    for (const char *name : {"BtComprobar", "BtPista", "BtSolucion", "BtEsquema", "BtOtro",
+                             "BtCerrar", "BtResultados"}) {
         const QString caption = Find<QPushButton>(practice, name)->text();
         const qsizetype mark = caption.indexOf(u'&');
         QVERIFY2(mark >= 0 && mark + 1 < caption.size(), name);
         keys.insert(caption[mark + 1].toLower());
     }
-    QCOMPARE(keys.size(), 5);
+    QCOMPARE(keys.size(), 7);
+    QCOMPARE(Find<QPushButton>(practice, "BtPista")->text(), u"&Pista"_s);
     QTest::keyClick(practice, Qt::Key_S, Qt::AltModifier);
     // (an access key presses its button as a click that shows, a moment later)
     QTRY_VERIFY(Find<QLabel>(practice, "EtSolucion")->isVisibleTo(practice));
@@ -421,15 +427,15 @@ void PracticeWindowTest::keyboardAndScreenReaders()
     QWidget *at = Find<QLineEdit>(practice, "IdResp1");
     QVERIFY(at->hasFocus());
     QStringList chain;
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < 10; ++k) {
         chain << at->objectName();
         at = at->nextInFocusChain();
         while (at->focusPolicy() == Qt::NoFocus || !at->isVisibleTo(practice))
             at = at->nextInFocusChain();
     }
     // (family B asks E and Vs; its % comes with the solution)
-    QCOMPARE(chain, (QStringList{"IdResp1", "IdResp2", "BtComprobar", "BtSolucion", "BtEsquema",
-                                 "BtOtro"}));
+    QCOMPARE(chain, (QStringList{"IdResp1", "IdResp2", "BtComprobar", "BtPista", "BtSolucion",
+                                 "BtEsquema", "BtOtro", "BtCerrar", "IdNombre", "BtResultados"}));
 
     // Esc closes the window.
     QTest::keyClick(Find<QLineEdit>(practice, "IdResp1"), Qt::Key_Escape);

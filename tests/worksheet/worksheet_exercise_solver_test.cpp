@@ -332,18 +332,14 @@ void ExerciseSolverTest::tolerance_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<double>("percent");
     QTest::addColumn<double>("margin");
-    QTest::addColumn<QString>("inside");
-    QTest::addColumn<QString>("outside");
-    QTest::newRow("2 % of 1.08") << u"1.08"_s << 2.0 << 0.0216 << u"1,1"_s << u"1.11"_s;
-    QTest::newRow("0 %: half the last digit")
-        << u"1.08"_s << 0.0 << 0.005 << u"1.084"_s << u"1.086"_s;
-    QTest::newRow("600 at 0 %") << u"600"_s << 0.0 << 0.5 << u"600.4"_s << u"599.4"_s;
-    QTest::newRow("half a unit wins") << u"9.7"_s << 0.1 << 0.05 << u"9.74"_s << u"9.76"_s;
-    QTest::newRow("10 % of 50") << u"50"_s << 10.0 << 5.0 << u"45"_s << u"44.9"_s;
-    QTest::newRow("comma key") << u"0,50"_s << 2.0 << 0.01 << u"0.51"_s << u"0.52"_s;
-    QTest::newRow("a key of zero") << u"0.00"_s << 2.0 << 0.005 << u"0,0"_s << u"0.01"_s;
-    QTest::newRow("an answer with its unit is none")
-        << u"12"_s << 2.0 << 0.5 << u" 12.2 "_s << u"12 N"_s;
+    QTest::newRow("2 % of 1.08") << u"1.08"_s << 2.0 << 0.0216;
+    QTest::newRow("0 %: half the last digit") << u"1.08"_s << 0.0 << 0.005;
+    QTest::newRow("600 at 0 %") << u"600"_s << 0.0 << 0.5;
+    QTest::newRow("half a unit wins") << u"9.7"_s << 0.1 << 0.05;
+    QTest::newRow("10 % of 50") << u"50"_s << 10.0 << 5.0;
+    QTest::newRow("comma key") << u"0,50"_s << 2.0 << 0.01;
+    QTest::newRow("a key of zero") << u"0.00"_s << 2.0 << 0.005;
+    QTest::newRow("8.00 at 2 %") << u"8.00"_s << 2.0 << 0.16;
 }
 
 void ExerciseSolverTest::tolerance()
@@ -351,16 +347,11 @@ void ExerciseSolverTest::tolerance()
     QFETCH(QString, key);
     QFETCH(double, percent);
     QFETCH(double, margin);
-    QFETCH(QString, inside);
-    QFETCH(QString, outside);
     const std::optional<double> tolerance = AnswerTolerance(key, percent);
     QVERIFY(tolerance);
     QVERIFY(qAbs(*tolerance - margin) < 1e-12);
-    QVERIFY(AnswerMatchesKey(key, key, percent));
-    QVERIFY(AnswerMatchesKey(inside, key, percent));
-    QVERIFY(!AnswerMatchesKey(outside, key, percent));
-    QVERIFY(!AnswerMatchesKey(u"abc"_s, key, percent));
     QVERIFY(!AnswerTolerance(u""_s, percent));
+    QVERIFY(!AnswerTolerance(u"12 N"_s, percent));
 }
 
 QTEST_GUILESS_MAIN(ExerciseSolverTest)
