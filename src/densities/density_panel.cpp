@@ -4,6 +4,7 @@
 
 #include "densities/density_panel.h"
 
+#include "densities/density_merge.h"
 #include "densities/density_recovery.h"
 #include "densities/density_sort.h"
 #include "densities/density_table_model.h"
