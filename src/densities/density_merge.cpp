@@ -252,4 +252,50 @@ DensityTable MergeDensityTables(const QHash<qsizetype, DensityRecord> &read,
     return onDisk;
 }
 
+bool MergeWithFile(const QHash<qsizetype, DensityRecord> &read, const DensityTable &now,
+                   const QList<qsizetype> &origins, QByteArray fileBytes, DensityTable *merged,
+                   MergeMeetings *met, QString *failure)
+{
+    met->encoding = DetectEncoding(fileBytes);
+    if (met->encoding == now.Encoding()) {
+        // The file as it is now becomes the merged table's block: no copy of the texts.
+        *merged = MergeDensityTables(read, now, origins,
+                                     ReadDensityTable(std::move(fileBytes)).table, met);
+        return true;
+    }
+    // Written in another encoding, the file may hold what this table's cannot.
+    const QList<DensityRecord> records = MergeDensityTables(
+        read, now.ToRecords(), origins, ParseDensityTable(fileBytes).records, met);
+    if (DensityTable::FromRecords(records, now.Encoding(), merged))
+        return true;
+    const qsizetype bad = FirstRecordNotStored(records, now.Encoding());
+    *failure = QString::fromUtf8("carácter no admitido en el registro ") +
+               QString::number(bad + 1) + QStringLiteral(" (") + records.value(bad).name +
+               QStringLiteral(")");
+    return false;
+}
+
+QString OtherVersionsFileName(const QString &table)
+{
+    return table + QStringLiteral(".otro");
+}
+
+bool SaveOtherVersions(const QString &table, const MergeMeetings &met, int *error)
+{
+    return SaveDensityTable(OtherVersionsFileName(table), met.theirs, met.encoding, error);
+}
+
+QString MeetingsNotice(const QString &table, const MergeMeetings &met)
+{
+    QString names = met.names.value(0);
+    for (qsizetype i = 1; i < met.names.size(); ++i)
+        names += (i + 1 == met.names.size() ? QStringLiteral(" y ") : QStringLiteral(", ")) +
+                 met.names.at(i);
+    return names +
+           (met.names.size() == 1 ? QString::fromUtf8(" cambió") : QStringLiteral(" cambiaron")) +
+           QString::fromUtf8(" también en el fichero: se guarda lo de esta ventana; lo del "
+                             "fichero queda en ") +
+           OtherVersionsFileName(table);
+}
+
 } // namespace taluv

@@ -20,6 +20,7 @@ struct MergeMeetings
 {
     QStringList names;           // the records' names as read, in their order then
     QList<DensityRecord> theirs; // the file's versions of them, in the file's order
+    TextEncoding encoding = TextEncoding::Windows1252; // the file's, that holds them
 };
 
 // `now` is the window's records, with `origins` saying where each comes from (its place among
@@ -48,5 +49,24 @@ QList<DensityRecord> MergeDensityTables(const QHash<qsizetype, DensityRecord> &r
 DensityTable MergeDensityTables(const QHash<qsizetype, DensityRecord> &read,
                                 const DensityTable &now, const QList<qsizetype> &origins,
                                 DensityTable onDisk, MergeMeetings *met = nullptr);
+
+// The merge of a save with the file's bytes as they are now: as the compact tables when the file
+// has the table's encoding, else as records (the file may then hold what the table's encoding
+// cannot: false, with *failure saying which record, "carácter no admitido en el registro 4
+// (Zinc)").
+bool MergeWithFile(const QHash<qsizetype, DensityRecord> &read, const DensityTable &now,
+                   const QList<qsizetype> &origins, QByteArray fileBytes, DensityTable *merged,
+                   MergeMeetings *met, QString *failure);
+
+// "Solids.txt.otro": where the file's versions of the records both changed go.
+QString OtherVersionsFileName(const QString &table);
+
+// Writes the file's versions of the meetings to OtherVersionsFileName, a table in the file's own
+// encoding; false with *error when it could not.
+bool SaveOtherVersions(const QString &table, const MergeMeetings &met, int *error);
+
+// "Bronce y Cobre cambiaron también en el fichero: se guarda lo de esta ventana; lo del fichero
+// queda en Solids.txt.otro" ("Bronce cambió ..." for one).
+QString MeetingsNotice(const QString &table, const MergeMeetings &met);
 
 } // namespace taluv
