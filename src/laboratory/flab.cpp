@@ -326,8 +326,11 @@ void FLab::SaveCsv()
                                 QStringLiteral("arquimedes.csv"), QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty())
         return;
-    if (!WriteFileAtomically(path, table.Csv()))
-        desktop.ShowMessage(this, QStringLiteral("No se puede escribir ") + path,
+    int error = 0;
+    if (!WriteFileAtomically(path, table.Csv(), &error))
+        desktop.ShowMessage(this,
+                            QStringLiteral("No se puede escribir ") + path + QStringLiteral(": ") +
+                                WriteFailureReason(error),
                             QStringLiteral("Error"));
 }
 
