@@ -109,7 +109,13 @@ QString DensityPanel::NameCaption() const
 void DensityPanel::BuildLists()
 {
     const QString index = QString::number(static_cast<int>(kind));
-    auto refused = [this] { status(QString::fromUtf8("Carácter no admitido")); };
+    // Whatever put the text there (a key, a paste, a screen reader's text entry), a refusal is
+    // told on the status line and to screen readers.
+    auto refused = [this] {
+        refusal = true;
+        status(QString::fromUtf8("Carácter no admitido"));
+        Announce(window, QString::fromUtf8("carácter no admitido"));
+    };
     names = new SimpleCombo(frame);
     names->setObjectName(QStringLiteral("LstMats") + index);
     names->setGeometry(TwipsRect(120, 360, 1695, 1695));
@@ -162,8 +168,10 @@ void DensityPanel::BuildLists()
     connect(model, &QAbstractItemModel::modelReset, this, nameEmptiness);
     connect(model, &QAbstractItemModel::rowsInserted, this, nameEmptiness);
     connect(model, &QAbstractItemModel::rowsRemoved, this, nameEmptiness);
-    connect(names->LineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString &text) { NameEdited(text); });
+    connect(names->LineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
+        refusal = false;
+        NameEdited(text);
+    });
 }
 
 void DensityPanel::BuildButtons()
@@ -271,6 +279,9 @@ void DensityPanel::Incorporate()
     if (locked)
         return;
     const DensityRecord record{names->LineEdit()->text(), densities->LineEdit()->text()};
+    // The name the line refused is not there: no record with an empty name in its place.
+    if (refusal && record.name.isEmpty())
+        return;
     // Text set past the typing filters (a paste, a screen reader's text entry) is checked here.
     if (!RecordCanBeStored(record, encoding)) {
         desktop.ShowMessage(window, QString::fromUtf8("Registro no válido: carácter no admitido"),
@@ -295,6 +306,7 @@ void DensityPanel::NewRecord()
     updating = false;
     lookupTyped.clear();
     replacingLookup = false;
+    refusal = false;
     editRow = 0;
     btBrr->setEnabled(false);
     names->LineEdit()->setFocus();

@@ -138,6 +138,8 @@ private:
     // After a first-letter jump: the character typed, until the user types on or moves on.
     QString lookupTyped;
     bool replacingLookup = false;
+    // An edit line refused a text since the record was chosen or begun.
+    bool refusal = false;
     // Set while the program itself moves the selection, so only the user's moves select.
     bool updating = false;
 };

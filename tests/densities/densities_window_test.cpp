@@ -8,6 +8,7 @@
 #include "find_child.h"
 #include "platform/desktop.h"
 #include "test_files.h"
+#include "windows/accessibility.h"
 #include "windows/geometry.h"
 
 #include <QAbstractItemModel>
@@ -115,6 +116,8 @@ private slots:
     void twoWindowsOnOneFolder_data();
     void twoWindowsOnOneFolder();
     void editsThatMeetAreKeptApart();
+    void refusalThroughTheReaderIsTold_data();
+    void refusalThroughTheReaderIsTold();
     void saveThatCannotGoOnIsToldAtOnce_data();
     void saveThatCannotGoOnIsToldAtOnce();
 
@@ -1169,6 +1172,40 @@ void TestDensityWindow::saveThatCannotGoOnIsToldAtOnce()
     QCOMPARE(desktop->failedSaves[0].text, box);
     if (fault != u"gone")
         QCOMPARE(ReadBytes("Solids.txt"), kMetals);
+}
+
+void TestDensityWindow::refusalThroughTheReaderIsTold_data()
+{
+    // A text a Windows-1252 table cannot hold, put in by a screen reader's text entry.
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("insert"); // the editable text's insertion, else the value set
+    QTest::newRow("the name, set as the value") << "LstMats0" << false;
+    QTest::newRow("the density, inserted") << "LstD0" << true;
+}
+
+void TestDensityWindow::refusalThroughTheReaderIsTold()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, insert);
+    QVERIFY(WriteBytes("Solids.txt", kMetals));
+    Open();
+    QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(Edit(line));
+    QVERIFY(edit && edit->editableTextInterface());
+    const QString text = QString::fromUtf8("Hierro 漢");
+    if (insert)
+        edit->editableTextInterface()->insertText(0, text);
+    else
+        edit->setText(QAccessible::Value, text);
+    QCOMPARE(Edit(line)->text(), QString());
+    QCOMPARE(Find<QLabel>(window, "EtDscr")->text(), QString::fromUtf8("Carácter no admitido"));
+    QCOMPARE(taluv::LastAnnouncement(window), QString::fromUtf8("carácter no admitido"));
+    // Return then adds no record with an empty name.
+    QTest::keyClick(Edit("LstMats0"), Qt::Key_Return);
+    QCOMPARE(window->Records(DensityKind::Solids).size(), 3);
+    // Typed on, the record is taken as ever.
+    QTest::keyClicks(Edit("LstMats0"), "Hierro");
+    QTest::keyClick(Edit("LstMats0"), Qt::Key_Return);
+    QCOMPARE(window->Records(DensityKind::Solids).size(), 4);
 }
 
 QTEST_MAIN(TestDensityWindow)
