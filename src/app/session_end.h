@@ -30,10 +30,11 @@ public:
 // and the shutdown is called off. An open tools window is left as "Esc" leaves it.
 void CommitData(Form1 &form, SessionManagerSeam &manager);
 
-// SIGTERM or SIGHUP: the same save without any box, then the program ends (exit code 0).
+// SIGTERM, SIGHUP, SIGINT or SIGQUIT: the same save without any box, then the program ends (exit
+// code 0).
 void SaveAndQuit(Form1 &form);
 
-// Connects the toolkit's commitDataRequest and SIGTERM and SIGHUP to the above, for as long as
+// Connects the toolkit's commitDataRequest and those signals to the above, for as long as
 // the application lives.
 void InstallSessionEnd(QGuiApplication &app, Form1 &form);
 

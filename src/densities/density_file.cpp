@@ -6,14 +6,10 @@
 
 #include "platform/text_file.h"
 
-#include <QHash>
-#include <QSet>
 #include <QStringDecoder>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace taluv {
 namespace {
@@ -356,126 +352,6 @@ qsizetype FirstRecordNotStored(const QList<DensityRecord> &records, TextEncoding
         if (!RecordCanBeStored(records.at(i), encoding))
             return i;
     return -1;
-}
-
-namespace {
-
-// What became of the records read, for a merge with the file as it is now.
-template <typename Key> struct ReadRecordsFate
-{
-    // Each record read that is known: changed (to the record of `now` at the given place) or
-    // erased.
-    QHash<qsizetype, qsizetype> becameOf;
-    // The texts as read of the records erased and of those changed, each a pool that a record
-    // of the file equal to it uses up once, the first read first.
-    QHash<Key, QList<qsizetype>> erased;
-    QHash<Key, QList<qsizetype>> changed;
-};
-
-// readKey(r) is the key of the record read at place r, nowKey(i) that of now's record i.
-template <typename Key, typename ReadKey, typename NowKey>
-ReadRecordsFate<Key> FateOfRead(const QHash<qsizetype, DensityRecord> &read, qsizetype nowSize,
-                                const QList<qsizetype> &origins, const ReadKey &readKey,
-                                const NowKey &nowKey)
-{
-    ReadRecordsFate<Key> fate;
-    for (qsizetype i = 0; i < nowSize && i < origins.size(); ++i)
-        if (read.contains(origins.at(i)))
-            fate.becameOf.insert(origins.at(i), i);
-    QList<qsizetype> places = read.keys();
-    std::sort(places.begin(), places.end(), std::greater<>());
-    for (const qsizetype r : places) {
-        const auto became = fate.becameOf.constFind(r);
-        if (became == fate.becameOf.cend())
-            fate.erased[readKey(r)].append(r);
-        else if (nowKey(*became) != readKey(r))
-            fate.changed[readKey(r)].append(r);
-    }
-    return fate;
-}
-
-} // namespace
-
-QList<DensityRecord> MergeDensityTables(const QHash<qsizetype, DensityRecord> &read,
-                                        const QList<DensityRecord> &now,
-                                        const QList<qsizetype> &origins,
-                                        const QList<DensityRecord> &onDisk)
-{
-    using Key = std::pair<QString, QString>;
-    const auto key = [](const DensityRecord &r) { return Key(r.name, r.density); };
-    auto [becameOf, erased, changed] = FateOfRead<Key>(
-        read, now.size(), origins, [&](qsizetype r) { return key(read.value(r)); },
-        [&](qsizetype i) { return key(now.at(i)); });
-    QList<DensityRecord> merged;
-    merged.reserve(onDisk.size() + now.size());
-    QSet<Key> held;
-    for (const DensityRecord &record : onDisk) {
-        const Key k = key(record);
-        held.insert(k);
-        if (auto gone = erased.find(k); gone != erased.end() && !gone->isEmpty()) {
-            gone->removeLast();
-            continue;
-        }
-        if (auto edit = changed.find(k); edit != changed.end() && !edit->isEmpty()) {
-            merged.append(now.at(becameOf.value(edit->takeLast())));
-            continue;
-        }
-        merged.append(record);
-    }
-    for (qsizetype i = 0; i < now.size(); ++i)
-        if ((i >= origins.size() || origins.at(i) < 0) && !held.contains(key(now.at(i))))
-            merged.append(now.at(i));
-    return merged;
-}
-
-DensityTable MergeDensityTables(const QHash<qsizetype, DensityRecord> &read,
-                                const DensityTable &now, const QList<qsizetype> &origins,
-                                DensityTable onDisk)
-{
-    // As the merge of lists above, on the texts' bytes: a record's key views its two texts.
-    using Key = std::pair<QByteArrayView, QByteArrayView>;
-    const TextEncoding encoding = now.Encoding();
-    // The records as read, in the table's bytes (they came from it, so each can be stored).
-    QHash<qsizetype, std::pair<QByteArray, QByteArray>> readBytes;
-    for (auto r = read.cbegin(); r != read.cend(); ++r) {
-        std::pair<QByteArray, QByteArray> &texts = readBytes[r.key()];
-        EncodeRecordText(r->name, encoding, &texts.first);
-        EncodeRecordText(r->density, encoding, &texts.second);
-    }
-    const auto readKey = [&readBytes](qsizetype r) {
-        const std::pair<QByteArray, QByteArray> &texts = readBytes[r];
-        return Key(texts.first, texts.second);
-    };
-    auto [becameOf, erased, changed] =
-        FateOfRead<Key>(read, now.size(), origins, readKey,
-                        [&now](qsizetype i) { return Key(now.NameBytes(i), now.DensityBytes(i)); });
-    // Of the file's records only those equal to one the window added are looked for.
-    const auto isAdded = [&](qsizetype i) { return i >= origins.size() || origins.at(i) < 0; };
-    QSet<Key> added;
-    for (qsizetype i = 0; i < now.size(); ++i)
-        if (isAdded(i))
-            added.insert(Key(now.NameBytes(i), now.DensityBytes(i)));
-    // The added keys the file holds (their views are the window's, which stay put).
-    QSet<Key> held;
-
-    // The file's table becomes the merged one, row by row: a row is looked at before it changes.
-    std::vector<bool> gone(static_cast<std::size_t>(onDisk.size()));
-    for (qsizetype row = 0; row < onDisk.size(); ++row) {
-        const Key k(onDisk.NameBytes(row), onDisk.DensityBytes(row));
-        if (const auto same = added.constFind(k); same != added.cend())
-            held.insert(*same);
-        if (auto erase = erased.find(k); erase != erased.end() && !erase->isEmpty()) {
-            erase->removeLast();
-            gone[static_cast<std::size_t>(row)] = true;
-        } else if (auto edit = changed.find(k); edit != changed.end() && !edit->isEmpty()) {
-            onDisk.Replace(row, now.At(becameOf.value(edit->takeLast())));
-        }
-    }
-    onDisk.RemoveMarked(gone);
-    for (qsizetype i = 0; i < now.size(); ++i)
-        if (isAdded(i) && !held.contains(Key(now.NameBytes(i), now.DensityBytes(i))))
-            onDisk.Append(now.At(i));
-    return onDisk;
 }
 
 } // namespace taluv

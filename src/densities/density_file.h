@@ -9,7 +9,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -171,26 +170,5 @@ bool RecordCanBeStored(const DensityRecord &record, TextEncoding encoding);
 
 // The place of the first record that cannot be stored, or -1.
 qsizetype FirstRecordNotStored(const QList<DensityRecord> &records, TextEncoding encoding);
-
-// Puts a window's changes into a table another program has changed since the window read it.
-// `now` is the window's records, with `origins` saying where each comes from (its place among
-// the records read, or -1 for one the window added); `read` holds, by their places, the records
-// as read of at least those the window erased or changed; `onDisk` what the file holds now. The
-// result is the file's records in their order, less those the window erased (the same name and
-// density as it read them), with those it changed in their new texts, followed by the records
-// the window added that the file does not hold with the same name and density, in the window's
-// order.
-QList<DensityRecord> MergeDensityTables(const QHash<qsizetype, DensityRecord> &read,
-                                        const QList<DensityRecord> &now,
-                                        const QList<qsizetype> &origins,
-                                        const QList<DensityRecord> &onDisk);
-
-// The same merge on compact tables of one encoding: the result is the file's table as read,
-// with the window's changed and added texts put in, so no text of the table is copied; the
-// merge keeps only the records erased, changed or added. Both tables must have the same
-// encoding (records are told apart by their stored bytes).
-DensityTable MergeDensityTables(const QHash<qsizetype, DensityRecord> &read,
-                                const DensityTable &now, const QList<qsizetype> &origins,
-                                DensityTable onDisk);
 
 } // namespace taluv

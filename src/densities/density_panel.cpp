@@ -4,7 +4,6 @@
 
 #include "densities/density_panel.h"
 
-#include "densities/density_recovery.h"
 #include "densities/density_sort.h"
 #include "densities/density_table_model.h"
 #include "densities/simple_combo.h"
@@ -21,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QLockFile>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QToolButton>
@@ -111,7 +109,13 @@ QString DensityPanel::NameCaption() const
 void DensityPanel::BuildLists()
 {
     const QString index = QString::number(static_cast<int>(kind));
-    auto refused = [this] { status(QString::fromUtf8("Carácter no admitido")); };
+    // Whatever put the text there (a key, a paste, a screen reader's text entry), a refusal is
+    // told on the status line and to screen readers.
+    auto refused = [this] {
+        refusal = true;
+        status(QString::fromUtf8("Carácter no admitido"));
+        Announce(window, QString::fromUtf8("carácter no admitido"));
+    };
     names = new SimpleCombo(frame);
     names->setObjectName(QStringLiteral("LstMats") + index);
     names->setGeometry(TwipsRect(120, 360, 1695, 1695));
@@ -164,8 +168,10 @@ void DensityPanel::BuildLists()
     connect(model, &QAbstractItemModel::modelReset, this, nameEmptiness);
     connect(model, &QAbstractItemModel::rowsInserted, this, nameEmptiness);
     connect(model, &QAbstractItemModel::rowsRemoved, this, nameEmptiness);
-    connect(names->LineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString &text) { NameEdited(text); });
+    connect(names->LineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
+        refusal = false;
+        NameEdited(text);
+    });
 }
 
 void DensityPanel::BuildButtons()
@@ -210,106 +216,6 @@ QList<DensityRecord> DensityPanel::Records() const
 bool DensityPanel::Modified() const
 {
     return model->Modified();
-}
-
-DensityLoad DensityPanel::Load()
-{
-    DensityTable table;
-    QByteArray bytes;
-    loadError = 0;
-    const FileRead found = CurrentStamp(file, &stamp, &bytes, &loadError);
-    DensityLoad loaded =
-        found == FileRead::Missing ? DensityLoad::Missing : DensityLoad::Unreadable;
-    encoding = TextEncoding::Windows1252;
-    if (found == FileRead::Read) {
-        // The file's bytes become the table's own: no second copy of a large table.
-        DensityTableRead read = ReadDensityTable(std::move(bytes));
-        table = std::move(read.table);
-        encoding = table.Encoding();
-        loaded = read.complete ? DensityLoad::Loaded : DensityLoad::Incomplete;
-    }
-    model->SetTable(std::move(table));
-    editRow = 0;
-    // A table written in UTF-8 holds every character; only a Windows-1252 one is checked.
-    for (Windows1252Validator *validator : validators)
-        validator->TakeEveryCharacter(encoding != TextEncoding::Windows1252);
-    if (loaded == DensityLoad::Unreadable)
-        Lock();
-    return loaded;
-}
-
-DensityPanel::SaveOutcome DensityPanel::Save(bool ask)
-{
-    const auto fail = [this](const QString &reason) {
-        failure = QStringLiteral("No se puede guardar ") + file + QStringLiteral(": ") + reason;
-        return SaveOutcome::Failed;
-    };
-    // Another TALUV saving the same table waits for this one to finish, and then sees its file
-    // as changed. A lock that cannot even be made (a read-only folder, a full disk) leaves the
-    // write to fail with the true reason.
-    QLockFile lock(file + QStringLiteral(".lock"));
-    if (!lock.tryLock(5000) && lock.error() == QLockFile::LockFailedError)
-        return fail(WriteFailureReason(0));
-    FileStamp now;
-    QByteArray bytes;
-    int error = 0;
-    if (CurrentStamp(file, &now, &bytes, &error) == FileRead::Unreadable)
-        return fail(ReadFailureReason(error));
-    // The model's table is written as it is; only a merge makes a new one.
-    DensityTable merged;
-    bool merging = false;
-    // A file gone meanwhile holds nothing to lose: it is written anew without a question.
-    if (now.exists && now != stamp) {
-        const ChangedFileChoice choice =
-            ask ? desktop.AskAboutChangedFile(
-                      window,
-                      file + QString::fromUtf8(" ha cambiado desde que se abrió. ¿Combinar los "
-                                               "cambios de ambos, guardar los suyos encima o no "
-                                               "guardar?"),
-                      QStringLiteral("Aviso"), true)
-                : ChangedFileChoice::Merge;
-        if (choice == ChangedFileChoice::Cancel)
-            return SaveOutcome::Cancelled;
-        if (choice == ChangedFileChoice::Merge && DetectEncoding(bytes) == encoding) {
-            // The file as it is now becomes the merged table's block: no copy of the texts.
-            merged = MergeDensityTables(model->Originals(), model->Table(), model->Origins(),
-                                        ReadDensityTable(std::move(bytes)).table);
-            merging = true;
-        } else if (choice == ChangedFileChoice::Merge) {
-            // Written in another encoding, the file may hold what this table's cannot.
-            const QList<DensityRecord> records =
-                MergeDensityTables(model->Originals(), model->Table().ToRecords(), model->Origins(),
-                                   ParseDensityTable(bytes).records);
-            if (!DensityTable::FromRecords(records, encoding, &merged)) {
-                const qsizetype bad = FirstRecordNotStored(records, encoding);
-                return fail(QString::fromUtf8("carácter no admitido en el registro ") +
-                            QString::number(bad + 1) + QStringLiteral(" (") +
-                            records.value(bad).name + QStringLiteral(")"));
-            }
-            merging = true;
-        }
-    }
-    // The bytes read only for the look go before the new ones are made.
-    bytes = QByteArray();
-    bytes = (merging ? merged : model->Table()).Encode();
-    if (!WriteFileAtomically(file, bytes, &error))
-        return fail(WriteFailureReason(error));
-    stamp = StampFile(file, bytes);
-    if (merging) {
-        // The lists show what was written; the record being edited may be gone or moved.
-        updating = true;
-        model->SetTable(std::move(merged));
-        updating = false;
-        NewRecord();
-    } else {
-        model->MarkSaved();
-    }
-    return SaveOutcome::Saved;
-}
-
-bool DensityPanel::SaveRecovery()
-{
-    return WriteFileAtomically(RecoveryFileName(file), model->Table().Encode());
 }
 
 void DensityPanel::Lock()
@@ -373,6 +279,9 @@ void DensityPanel::Incorporate()
     if (locked)
         return;
     const DensityRecord record{names->LineEdit()->text(), densities->LineEdit()->text()};
+    // The name the line refused is not there: no record with an empty name in its place.
+    if (refusal && record.name.isEmpty())
+        return;
     // Text set past the typing filters (a paste, a screen reader's text entry) is checked here.
     if (!RecordCanBeStored(record, encoding)) {
         desktop.ShowMessage(window, QString::fromUtf8("Registro no válido: carácter no admitido"),
@@ -397,6 +306,7 @@ void DensityPanel::NewRecord()
     updating = false;
     lookupTyped.clear();
     replacingLookup = false;
+    refusal = false;
     editRow = 0;
     btBrr->setEnabled(false);
     names->LineEdit()->setFocus();

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <utility>
@@ -66,8 +67,13 @@ public:
     SaveOutcome Save(bool ask);
     // "No se puede guardar Solids.txt: " and why the last save failed.
     const QString &FailureText() const { return failure; }
-    // Writes the records, in the table's format, to the recovery file beside the table.
+    // The session is ending: writes the records to the recovery file beside the table (with the
+    // table's stamp as read, and what a merge needs), or in the user's data folder when it cannot
+    // be written there; a save whose box is up goes no further. False, with the records that are
+    // lost named on stderr, when neither could be written.
     bool SaveRecovery();
+    // A save is asking the user about another program's changes to the file.
+    bool Asking() const { return asking; }
 
     const QString &FileName() const { return file; }
     QGroupBox *Frame() const { return frame; }
@@ -99,6 +105,8 @@ private:
     void Erase();
     void Sort();
     void Transfer();
+    // The names of the records added, changed or erased since the table was read or written.
+    QStringList ChangedNames() const;
 
     const DensityKind kind;
     const QString file;
@@ -119,6 +127,8 @@ private:
 
     int editRow = 0;
     bool locked = false;
+    bool asking = false; // the changed-file box of a save is up
+    bool ended = false;  // the session ended: its recovery holds the edits
     int loadError = 0;
     // The file as this window last read or wrote it (its records then that were since erased or
     // changed are the model's originals).
@@ -128,6 +138,8 @@ private:
     // After a first-letter jump: the character typed, until the user types on or moves on.
     QString lookupTyped;
     bool replacingLookup = false;
+    // An edit line refused a text since the record was chosen or begun.
+    bool refusal = false;
     // Set while the program itself moves the selection, so only the user's moves select.
     bool updating = false;
 };

@@ -5,18 +5,133 @@
 #include "densities/density_recovery.h"
 
 #include "densities/density_file.h"
+#include "densities/density_merge.h"
+#include "densities/density_recovery_file.h"
 #include "platform/desktop.h"
 #include "platform/text_file.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace taluv {
+namespace {
+
+// Renames what is no recovery aside, so it is told once and never taken in.
+void SetAside(Desktop &desktop, QWidget *over, const QString &recovery)
+{
+    const QString aside = recovery + QString::fromUtf8(".dañado");
+    QFile::remove(aside);
+    const bool moved = QFile::rename(recovery, aside);
+    desktop.ShowMessage(
+        over,
+        QDir::toNativeSeparators(recovery) +
+            QString::fromUtf8(" no es una recuperación de TALUV y no se toma") +
+            (moved ? QStringLiteral(": queda como ") + QDir::toNativeSeparators(aside) : QString()),
+        QStringLiteral("Aviso"));
+}
+
+// Writes the recovered records into the table; false (told) when they stay in the recovery.
+bool Recover(Desktop &desktop, QWidget *over, const QString &table, const DensityRecovery &found)
+{
+    const auto tell = [&](const QString &text) {
+        desktop.ShowMessage(over, text, QStringLiteral("Error"));
+        return false;
+    };
+    QLockFile lock(table + QStringLiteral(".lock"));
+    if (const int held = TakeFileLock(lock))
+        return tell(SaveFailureText(table, held));
+    FileStamp now;
+    QByteArray bytes;
+    int error = 0;
+    // A table that is there but cannot be read is never written over: the recovery waits.
+    if (CurrentStamp(table, &now, &bytes, &error) == FileRead::Unreadable)
+        return tell(QStringLiteral("No se puede leer ") + table + QStringLiteral(": ") +
+                    ReadFailureReason(error));
+    DensityTable merged;
+    MergeMeetings met;
+    bool merging = false;
+    // Another program saved the table since these records were read: never a silent replacement.
+    if (now.exists && now != found.stamp) {
+        const ChangedFileChoice choice = desktop.AskAboutChangedFile(
+            over,
+            table + QString::fromUtf8(" ha cambiado desde la última sesión. ¿Combinar los cambios "
+                                      "de ambos, guardar los suyos encima o no guardar?"),
+            QStringLiteral("Aviso"), true);
+        if (choice == ChangedFileChoice::Cancel)
+            return false;
+        if (choice == ChangedFileChoice::Merge) {
+            QString why;
+            if (!MergeWithFile(found.read, found.records, found.origins, std::move(bytes), &merged,
+                               &met, &why))
+                return tell(QStringLiteral("No se puede guardar ") + table + QStringLiteral(": ") +
+                            why);
+            merging = true;
+        }
+    }
+    if (!met.names.isEmpty() && !SaveOtherVersions(table, met, &error))
+        return tell(SaveFailureText(OtherVersionsFileName(table), error));
+    if (!WriteFileAtomically(table, (merging ? merged : found.records).Encode(), &error))
+        return tell(SaveFailureText(table, error));
+    lock.unlock();
+    if (!met.names.isEmpty())
+        desktop.ShowMessage(over, MeetingsNotice(table, met), QStringLiteral("Aviso"));
+    return true;
+}
+
+void Offer(Desktop &desktop, QWidget *over, const QString &table, const QString &recovery)
+{
+    const PathHolds holds = WhatPathHolds(recovery, false);
+    if (holds == PathHolds::Nothing)
+        return;
+    QByteArray bytes;
+    DensityRecovery found;
+    if (holds != PathHolds::File || ReadFileBytes(recovery, &bytes) != FileRead::Read ||
+        !DecodeDensityRecovery(bytes, table, &found)) {
+        SetAside(desktop, over, recovery);
+        return;
+    }
+    bytes = QByteArray();
+    const bool recover =
+        desktop.AskYesNo(over,
+                         QString::fromUtf8("Hay cambios sin guardar de la última sesión en ") +
+                             table + QString::fromUtf8(". ¿Recuperarlos?"),
+                         QStringLiteral("Aviso"));
+    if (!recover || Recover(desktop, over, table, found))
+        QFile::remove(recovery);
+}
+
+// The current working folder's own name in the data folder.
+QString FolderHash()
+{
+    const QString folder = QDir::current().canonicalPath();
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QFile::encodeName(folder), QCryptographicHash::Sha256)
+            .toHex()
+            .left(32));
+}
+
+} // namespace
 
 QString RecoveryFileName(const QString &table)
 {
     return table + QStringLiteral(".recuperado");
+}
+
+QString DataFolderRecoveryName(const QString &table)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/recuperados/") + FolderHash() + u'/' + RecoveryFileName(table);
+}
+
+bool WriteRecoveryInDataFolder(const QString &table, const QByteArray &bytes)
+{
+    const QString path = DataFolderRecoveryName(table);
+    return QDir().mkpath(QFileInfo(path).path()) && WriteFileAtomically(path, bytes);
 }
 
 void OfferRecoveredTables(Desktop &desktop, QWidget *parent)
@@ -24,37 +139,8 @@ void OfferRecoveredTables(Desktop &desktop, QWidget *parent)
     const QPointer<QWidget> over(parent);
     for (const DensityKind kind : {DensityKind::Solids, DensityKind::Fluids}) {
         const QString table = DensityFileName(kind);
-        const QString recovery = RecoveryFileName(table);
-        QByteArray bytes;
-        if (ReadFileBytes(recovery, &bytes) != FileRead::Read)
-            continue;
-        const bool recover =
-            desktop.AskYesNo(over,
-                             QString::fromUtf8("Hay cambios sin guardar de la última sesión en ") +
-                                 table + QString::fromUtf8(". ¿Recuperarlos?"),
-                             QStringLiteral("Aviso"));
-        if (!recover) {
-            QFile::remove(recovery);
-            continue;
-        }
-        const DensityParse parse = ParseDensityTable(bytes);
-        int error = 0;
-        // A table that is there but cannot be read is never written over: the recovery waits.
-        QByteArray old;
-        if (ReadFileBytes(table, &old, &error) == FileRead::Unreadable) {
-            desktop.ShowMessage(over,
-                                QStringLiteral("No se puede leer ") + table + QStringLiteral(": ") +
-                                    ReadFailureReason(error),
-                                QStringLiteral("Error"));
-            continue;
-        }
-        if (SaveDensityTable(table, parse.records, parse.encoding, &error))
-            QFile::remove(recovery);
-        else
-            desktop.ShowMessage(over,
-                                QStringLiteral("No se puede guardar ") + table +
-                                    QStringLiteral(": ") + WriteFailureReason(error),
-                                QStringLiteral("Error"));
+        for (const QString &recovery : {RecoveryFileName(table), DataFolderRecoveryName(table)})
+            Offer(desktop, over, table, recovery);
     }
 }
 

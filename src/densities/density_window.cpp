@@ -190,7 +190,9 @@ bool FDens::SaveWithoutAsking()
     for (DensityPanel *panel : panels) {
         if (!panel->Modified() || panel->Locked())
             continue;
-        if (panel->Save(false) == DensityPanel::SaveOutcome::Saved)
+        // With a box of a save up, no one answers it: the edits go to the recovery, with the
+        // stamp the table was read with, and are merged at the next start.
+        if (!panel->Asking() && panel->Save(false) == DensityPanel::SaveOutcome::Saved)
             continue;
         saved = false;
         panel->SaveRecovery();

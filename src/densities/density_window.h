@@ -51,8 +51,9 @@ public:
     bool SaveModifiedTables();
 
     // The session is ending and no one may be asked: writes every changed table (merged with
-    // another program's changes to its file, if any); a table that cannot be written goes to its
-    // recovery file beside it, offered at the next start. False when one went there.
+    // another program's changes to its file, if any); a table that cannot be written, or whose
+    // save is asking about another program's changes, goes to its recovery file, offered at the
+    // next start. False when one went there.
     bool SaveWithoutAsking();
 
     // True when the table's file is there but could not be read whole: the table cannot be

@@ -327,10 +327,13 @@ void FLab::SaveCsv()
         SaveFolder::ProposedPath(QStringLiteral("arquimedes.csv")), QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty())
         return;
-    if (WriteFileAtomically(path, table.Csv()))
+    int error = 0;
+    if (WriteFileAtomically(path, table.Csv(), &error))
         SaveFolder::Remember(path);
     else
-        desktop.ShowMessage(this, QStringLiteral("No se puede escribir ") + path,
+        desktop.ShowMessage(this,
+                            QStringLiteral("No se puede escribir ") + path + QStringLiteral(": ") +
+                                WriteFailureReason(error),
                             QStringLiteral("Error"));
 }
 

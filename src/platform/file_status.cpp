@@ -6,8 +6,10 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <cerrno>
 
@@ -40,6 +42,14 @@ QString FailureReason(int error, const char *otherwise)
         return QStringLiteral("no es un fichero");
     case kCannotEncode:
         return QString::fromUtf8("carácter no admitido");
+    case kFolderGone:
+        return QStringLiteral("la carpeta de trabajo ya no existe");
+    case kLockedElsewhere:
+        return QString::fromUtf8("está abierto en otro TALUV");
+    case kLockIsAFolder:
+        return QStringLiteral("su bloqueo es una carpeta");
+    case kLockNotAFile:
+        return QStringLiteral("su bloqueo no es un fichero");
     default:
         return QString::fromUtf8(otherwise);
     }
@@ -55,6 +65,77 @@ QString WriteFailureReason(int error)
 QString ReadFailureReason(int error)
 {
     return FailureReason(error, "error de lectura");
+}
+
+QString SaveFailureText(const QString &file, int error)
+{
+    const QString lock = file + QStringLiteral(".lock");
+    switch (error) {
+    case kLockedElsewhere:
+        return file + QString::fromUtf8(" está abierto en otro TALUV: cierre su aviso y vuelva a "
+                                        "guardar");
+    case kLockIsAFolder:
+        return QStringLiteral("No se puede guardar %1: %2 es una carpeta").arg(file, lock);
+    case kLockNotAFile:
+        return QStringLiteral("No se puede guardar %1: %2 no es un fichero").arg(file, lock);
+    default:
+        return QStringLiteral("No se puede guardar ") + file + QStringLiteral(": ") +
+               WriteFailureReason(error);
+    }
+}
+
+bool FolderGone(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat info;
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).path());
+    return ::stat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_nlink == 0;
+#else
+    return !QFileInfo(path).dir().exists();
+#endif
+}
+
+PathHolds WhatPathHolds(const QString &path, bool followLinks)
+{
+#ifdef Q_OS_UNIX
+    struct stat info;
+    const QByteArray name = QFile::encodeName(path);
+    if ((followLinks ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info)) != 0) {
+        const bool none = errno == ENOENT || errno == ENOTDIR;
+        // A link that leads nowhere is something, not nothing.
+        return none && (!followLinks || ::lstat(name.constData(), &info) != 0) ? PathHolds::Nothing
+                                                                               : PathHolds::Other;
+    }
+    if (S_ISLNK(info.st_mode))
+        return PathHolds::Link;
+    return S_ISREG(info.st_mode) ? PathHolds::File : PathHolds::Other;
+#else
+    const QFileInfo info(path);
+    if (!followLinks && info.isSymLink())
+        return PathHolds::Link;
+    if (!info.exists())
+        return PathHolds::Nothing;
+    return info.isFile() ? PathHolds::File : PathHolds::Other;
+#endif
+}
+
+int TakeFileLock(QLockFile &lock)
+{
+    const QString name = lock.fileName();
+#ifdef Q_OS_UNIX
+    struct stat info;
+    if (::lstat(QFile::encodeName(name).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        return S_ISDIR(info.st_mode) ? kLockIsAFolder : kLockNotAFile;
+#else
+    const QFileInfo info(name);
+    if (info.exists() && !info.isFile())
+        return info.isDir() ? kLockIsAFolder : kLockNotAFile;
+#endif
+    if (FolderGone(name))
+        return kFolderGone;
+    if (lock.tryLock(0))
+        return 0;
+    return lock.error() == QLockFile::LockFailedError ? kLockedElsewhere : 0;
 }
 
 FileStamp StampFile(const QString &path, const QByteArray &bytes)

@@ -35,13 +35,21 @@ QObject *LoadModuleFile(const char *iid, const QString &path, QString *error)
     }
     QPluginLoader loader(path);
     if (!loader.metaData().isEmpty() && !HasInterface(loader.metaData(), iid)) {
-        *error = QStringLiteral("%1 no es el módulo esperado").arg(QDir::toNativeSeparators(path));
+        *error =
+            QString::fromUtf8("%1 no es el módulo esperado").arg(QDir::toNativeSeparators(path));
         return nullptr;
     }
     // Not unloaded: the windows made by the module need its code for as long as they live.
-    if (QObject *instance = loader.instance())
+    QObject *instance = loader.instance();
+    // A plugin of the right name that does not offer the interface is no more use than another.
+    if (instance && instance->qt_metacast(iid))
         return instance;
-    *error = loader.errorString();
+    // Told in the program's words (the toolkit's reason is in English, or empty).
+    *error =
+        instance
+            ? QString::fromUtf8("%1 no es el módulo esperado").arg(QDir::toNativeSeparators(path))
+            : QString::fromUtf8("%1 no es un módulo que se pueda cargar")
+                  .arg(QDir::toNativeSeparators(path));
     return nullptr;
 }
 

@@ -19,7 +19,8 @@ namespace {
 
 #ifdef Q_OS_UNIX
 int pipeEnds[2] = {-1, -1};
-constexpr int kSignals[] = {SIGTERM, SIGHUP};
+// Ctrl+C and Ctrl+\ in the terminal end the program as a shutdown does: saving.
+constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 
 // Only what is safe in a signal handler: one write, errno kept.
 void Handle(int signalNumber)

@@ -10,10 +10,10 @@ class QSocketNotifier;
 
 namespace taluv {
 
-// SIGTERM and SIGHUP (a shutdown, a closed terminal) turned into a signal of the event loop, so
-// the program can save and end in order instead of being ended where it stands. The handler only
-// writes a byte to a pipe of its own; the loop reads it. One at a time; on other systems it
-// never fires.
+// SIGTERM, SIGHUP, SIGINT and SIGQUIT (a shutdown, a closed terminal, Ctrl+C, Ctrl+\) turned into a
+// signal of the event loop, so the program can save and end in order instead of being ended where
+// it stands. The handler only writes a byte to a pipe of its own; the loop reads it. One at a time;
+// on other systems it never fires.
 class TerminationSignals : public QObject
 {
     Q_OBJECT

@@ -421,7 +421,7 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, int *erro
     if (WriteWhole(path, bytes, why))
         return true;
     if (error)
-        *error = why != 0 ? why : EIO;
+        *error = why == ENOENT && FolderGone(path) ? kFolderGone : why != 0 ? why : EIO;
     return false;
 }
 

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+class QLockFile;
+
 // Reading and writing the program's files whole: regular files only, never waiting on a FIFO or a
 // device, and every rewrite or append all or nothing. The encodings and lines come with it.
 namespace taluv {
@@ -31,11 +33,45 @@ enum class FileRead
 // Why a read or a write failed: the system's error number (errno), or one of these.
 inline constexpr int kNotARegularFile = -1; // a folder, a FIFO, a device, a link to none of a file
 inline constexpr int kCannotEncode = -2;    // a character the file's encoding cannot hold
+inline constexpr int kFolderGone = -3;      // the file's folder was removed while in use
+inline constexpr int kLockedElsewhere = -4; // another TALUV holds the lock beside the file
+inline constexpr int kLockIsAFolder = -5;   // a folder lies where the lock beside the file goes
+inline constexpr int kLockNotAFile = -6;    // something else that is no file lies there
 
 // The reason told after a failed write ("No se puede guardar Solids.txt: disco lleno"): "disco
 // lleno", "permiso denegado", "nombre demasiado largo", "fichero demasiado grande", "no es un
-// fichero", "carácter no admitido", or "error de escritura" for anything else.
+// fichero", "carácter no admitido", "la carpeta de trabajo ya no existe", "está abierto en otro
+// TALUV", "su bloqueo es una carpeta", "su bloqueo no es un fichero", or "error de escritura" for
+// anything else.
 QString WriteFailureReason(int error);
+
+// What a failed save of the file says: "No se puede guardar Solids.txt: " and the reason, but
+// "Solids.txt está abierto en otro TALUV: cierre su aviso y vuelva a guardar" for a lock held
+// elsewhere, and "No se puede guardar Solids.txt: Solids.txt.lock es una carpeta" (or "no es un
+// fichero") for what lies where its lock goes.
+QString SaveFailureText(const QString &file, int error);
+
+// Whether the folder the path lies in was removed while in use (a working folder deleted under
+// the program): it is still there for the program, with no link left to it.
+bool FolderGone(const QString &path);
+
+// What lies at a path: nothing, a regular file, a symbolic link (only when links are not
+// followed) or anything else (a folder, a FIFO, a device, a link to nothing when followed).
+enum class PathHolds
+{
+    Nothing,
+    File,
+    Link,
+    Other,
+};
+PathHolds WhatPathHolds(const QString &path, bool followLinks);
+
+// Takes the lock beside a file ("Solids.txt.lock", the QLockFile given) held from the look at the
+// file to the rename of its new copy, without waiting: another TALUV holding it may be showing a
+// box for as long as its user likes. 0 when it is held, or when it cannot even be made (a
+// read-only folder, a full disk: the write then fails with the true reason); otherwise
+// kLockedElsewhere, kLockIsAFolder, kLockNotAFile or kFolderGone.
+int TakeFileLock(QLockFile &lock);
 
 // The same for a failed read; anything not listed above is "error de lectura".
 QString ReadFailureReason(int error);

@@ -263,8 +263,7 @@ void FTools::SaveAndClose()
         if (error == kKeptTheirChanges)
             return;
         const SaveFailureChoice choice = desktop.AskAboutFailedSave(
-            this, QStringLiteral("No se puede guardar Tools.rel: ") + WriteFailureReason(error),
-            QStringLiteral("Error"));
+            this, SaveFailureText(QStringLiteral("Tools.rel"), error), QStringLiteral("Error"));
         if (!alive || choice == SaveFailureChoice::Cancel)
             return;
         // Discarded: the window goes as "Esc" leaves it.

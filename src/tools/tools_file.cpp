@@ -93,11 +93,11 @@ bool SaveTools(ToolList &tools, int *error, const std::function<bool()> &overwri
     if (tools.fileUnreadable)
         return fail(tools.fileReadError);
     const QString path = QString::fromLatin1(kToolsFileName);
-    // Held by another TALUV saving it: that save ends first. One that cannot be made leaves the
-    // write to fail with the true reason.
+    // Held by another TALUV saving it or asking about it: told at once. One that cannot be made
+    // leaves the write to fail with the true reason.
     QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(5000) && lock.error() == QLockFile::LockFailedError)
-        return fail(0);
+    if (const int held = TakeFileLock(lock))
+        return fail(held);
     FileStamp now;
     if (CurrentStamp(path, &now, nullptr, &why) == FileRead::Unreadable)
         return fail(why);

@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -18,11 +20,13 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace taluv {
 namespace {
@@ -177,11 +181,37 @@ void RescaleChildren(QWidget *parent, const QWidget *contentRoot, double from, d
     }
 }
 
+// The program's settings, "TALUV/taluv.conf" in the user's configuration folder, where
+// QSettings("TALUV", "taluv") keeps them.
+QString SettingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/TALUV/taluv.conf");
+}
+
+// Only a regular file (or none yet) is read or written: QSettings would block on a FIFO at the
+// start-up. Anything else is skipped, said once on stderr.
+bool SettingsUsable()
+{
+    const QFileInfo info(SettingsPath());
+    if (!info.exists() || info.isFile())
+        return true;
+    static bool told = false;
+    if (!told)
+        std::fputs(qPrintable(QStringLiteral("TALUV: no se usa %1: no es un fichero\n")
+                                  .arg(QDir::toNativeSeparators(info.filePath()))),
+                   stderr);
+    told = true;
+    return false;
+}
+
 } // namespace
 
 int SavedScalePercent()
 {
-    const QSettings settings(QStringLiteral("TALUV"), QStringLiteral("taluv"));
+    if (!SettingsUsable())
+        return kScaleMinimum;
+    const QSettings settings(SettingsPath(), QSettings::IniFormat);
     const int percent = settings.value(QStringLiteral("scale/percent"), kScaleMinimum).toInt();
     const bool step = percent >= kScaleMinimum && percent <= kScaleMaximum &&
                       (percent - kScaleMinimum) % kScaleStep == 0;
@@ -190,7 +220,9 @@ int SavedScalePercent()
 
 void SaveScalePercent(int percent)
 {
-    QSettings settings(QStringLiteral("TALUV"), QStringLiteral("taluv"));
+    if (!SettingsUsable())
+        return;
+    QSettings settings(SettingsPath(), QSettings::IniFormat);
     settings.setValue(QStringLiteral("scale/percent"), percent);
 }
 

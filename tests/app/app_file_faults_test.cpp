@@ -5,6 +5,7 @@
 // Real faults, no mocks: a file-size limit (which fails a write with EFBIG exactly as a full disk
 // fails it with ENOSPC), a read-only folder, files without the right to read them, a FIFO. For
 // each: the user is told, the old file keeps its bytes, the edits stay in the window.
+#include "densities/density_recovery.h"
 #include "densities/density_window.h"
 #include "densities/simple_combo.h"
 #include "desktop_state_fixture.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -88,6 +90,8 @@ private slots:
     void toolsListBeyondTheLimit();
     void problemBeyondTheLimit();
     void readOnlyFolder();
+    void recoveryWithoutRoomBesideTheTable_data();
+    void recoveryWithoutRoomBesideTheTable();
     void filesWithoutTheRightToRead();
     void fifoInTheProblemsFolder();
 
@@ -306,6 +310,62 @@ void FileFaultsTest::readOnlyFolder()
                                            QStringLiteral("nuevo: permiso denegado"));
     QVERIFY(problems->isVisible());
     QVERIFY(Entries(QStringLiteral("Prbls")).isEmpty());
+}
+
+void FileFaultsTest::recoveryWithoutRoomBesideTheTable_data()
+{
+    QTest::addColumn<bool>("dataFolderWritable");
+    QTest::newRow("kept in the user's data folder, offered at the next start") << true;
+    QTest::newRow("no room there either: stderr names the records lost") << false;
+}
+
+void FileFaultsTest::recoveryWithoutRoomBesideTheTable()
+{
+    QFETCH(bool, dataFolderWritable);
+    if (!PermissionsBind())
+        QSKIP(kPermissionsDoNotBind);
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    if (!dataFolderWritable)
+        QVERIFY(QFile::setPermissions(data.path(), QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(WriteBytes(QStringLiteral("Solids.txt"), kMetals));
+    QVERIFY(WriteBytes(QStringLiteral("Fluids.txt"), "Agua\r\n1\r\n"));
+    FDens *window = OpenDensities();
+    AddRecord(window, DensityKind::Solids, QStringLiteral("Zinc"), QStringLiteral("7.13"));
+    // The session ends in a read-only working folder.
+    QVERIFY(QFile::setPermissions(folder->Path(), QFile::ReadOwner | QFile::ExeOwner));
+    QTemporaryDir logs;
+    const QString log = logs.filePath(QStringLiteral("stderr"));
+    const int saved = ::dup(2);
+    const int file = ::open(QFile::encodeName(log).constData(), O_WRONLY | O_CREAT, 0600);
+    QVERIFY(saved >= 0 && file >= 0);
+    ::dup2(file, 2);
+    const bool all = window->SaveWithoutAsking();
+    ::dup2(saved, 2);
+    ::close(file);
+    ::close(saved);
+    QVERIFY(!all);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("Solids.txt.recuperado")));
+    const QString kept = DataFolderRecoveryName(QStringLiteral("Solids.txt"));
+    QVERIFY2(kept.startsWith(data.path() + u'/'), qPrintable(kept));
+    QCOMPARE(QFileInfo::exists(kept), dataFolderWritable);
+    QCOMPARE(ReadBytes(log), dataFolderWritable
+                                 ? QByteArray()
+                                 : QByteArray("TALUV: no se ha podido guardar Solids.txt ni su "
+                                              "recuperación; se pierden los cambios de: Zinc\n"));
+    delete window;
+
+    QVERIFY(QFile::setPermissions(folder->Path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(
+        QFile::setPermissions(data.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    desktop.yesNoAnswers.append(true);
+    OfferRecoveredTables(desktop, nullptr);
+    qunsetenv("XDG_DATA_HOME");
+    QCOMPARE(desktop.yesNoQuestions.size(), dataFolderWritable ? 1 : 0);
+    QCOMPARE(ReadBytes(QStringLiteral("Solids.txt")),
+             dataFolderWritable ? kMetals + "Zinc\r\n7.13\r\n" : kMetals);
+    QVERIFY(!QFileInfo::exists(kept));
 }
 
 void FileFaultsTest::filesWithoutTheRightToRead()

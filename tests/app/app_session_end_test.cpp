@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/session_end.h"
 #include "densities/density_recovery.h"
+#include "densities/density_recovery_file.h"
 #include "densities/density_window.h"
 #include "densities/simple_combo.h"
 #include "desktop_state_fixture.h"
@@ -34,7 +35,25 @@ namespace {
 
 const QByteArray kSolids = "Acero\r\n7.86\r\nCobre\r\n8.96\r\n";
 const QByteArray kEdited = kSolids + "Zinc\r\n7.13\r\n";
+const QByteArray kSavedSince = kSolids + "Bronce\r\n8.8\r\n"; // another TALUV's save
 constexpr const char *kChildVariable = "TALUV_SESSION_END_CHILD";
+
+// The records of a recovery file of the solids, as bytes of a table; empty for none.
+QByteArray RecoveredTable(const QString &path)
+{
+    DensityRecovery found;
+    return DecodeDensityRecovery(ReadBytes(path), QStringLiteral("Solids.txt"), &found)
+               ? found.records.Encode()
+               : QByteArray();
+}
+
+// The recovery a session end writes after Zinc was added to the solids read as kSolids.
+QByteArray ZincRecovery()
+{
+    return EncodeDensityRecovery(QStringLiteral("Solids.txt"),
+                                 StampFile(QStringLiteral("Solids.txt"), kSolids),
+                                 ReadDensityTable(kEdited).table, {}, {0, 1, -1});
+}
 
 // Opens the density window of the main window and adds Zinc to the solids.
 FDens *EditSolids(Form1 &form)
@@ -104,6 +123,11 @@ private slots:
     void signalSavesAndEnds();
     void recoveryOfferedAtTheNextStart_data();
     void recoveryOfferedAtTheNextStart();
+    void whatIsNoRecoveryIsSetAside_data();
+    void whatIsNoRecoveryIsSetAside();
+    void tableSavedSinceIsMergedNotReplaced_data();
+    void tableSavedSinceIsMergedNotReplaced();
+    void questionOpenWhenTheSessionEnds();
 
 private:
     std::unique_ptr<Form1> form;
@@ -154,7 +178,7 @@ void SessionEndTest::commitData()
         QCOMPARE(ReadBytes(QStringLiteral("Solids.txt")), kEdited);
     else
         QCOMPARE(ReadBytes(QStringLiteral("solids.bak")), kSolids);
-    QCOMPARE(ReadBytes(QStringLiteral("Solids.txt.recuperado")),
+    QCOMPARE(RecoveredTable(QStringLiteral("Solids.txt.recuperado")),
              recovered ? kEdited : QByteArray());
     QCOMPARE(QFileInfo::exists(QStringLiteral("Fluids.txt.recuperado")), false);
 }
@@ -165,6 +189,8 @@ void SessionEndTest::signalSavesAndEnds_data()
     QTest::addColumn<bool>("writable"); // false: a FIFO takes the table's place meanwhile
     QTest::newRow("SIGTERM") << int(SIGTERM) << true;
     QTest::newRow("SIGHUP") << int(SIGHUP) << true;
+    QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT) << true;
+    QTest::newRow("SIGQUIT") << int(SIGQUIT) << true;
     QTest::newRow("SIGTERM, table not writable: recovery file") << int(SIGTERM) << false;
 }
 
@@ -195,7 +221,7 @@ void SessionEndTest::signalSavesAndEnds()
         QCOMPARE(ReadBytes(QStringLiteral("Solids.txt")), kEdited);
         QVERIFY(!QFileInfo::exists(QStringLiteral("Solids.txt.recuperado")));
     } else {
-        QCOMPARE(ReadBytes(QStringLiteral("Solids.txt.recuperado")), kEdited);
+        QCOMPARE(RecoveredTable(QStringLiteral("Solids.txt.recuperado")), kEdited);
         QCOMPARE(ReadBytes(QStringLiteral("solids.bak")), kSolids);
         struct stat info;
         QCOMPARE(::lstat("Solids.txt", &info), 0);
@@ -226,7 +252,7 @@ void SessionEndTest::recoveryOfferedAtTheNextStart()
     QFETCH(QByteArray, table);
     QFETCH(bool, kept);
     QFETCH(QString, message);
-    QVERIFY(WriteBytes(QStringLiteral("Solids.txt.recuperado"), kEdited));
+    QVERIFY(WriteBytes(QStringLiteral("Solids.txt.recuperado"), ZincRecovery()));
     if (!writable) {
         QVERIFY(QFile::remove(QStringLiteral("Solids.txt")));
         QVERIFY(QDir().mkdir(QStringLiteral("Solids.txt")));
@@ -244,6 +270,122 @@ void SessionEndTest::recoveryOfferedAtTheNextStart()
     if (!message.isEmpty())
         QCOMPARE(desktop.messages[0].text, message);
     QCOMPARE(ReadBytes(QStringLiteral("Fluids.txt")), QByteArray("Agua\r\n1\r\n"));
+}
+
+void SessionEndTest::whatIsNoRecoveryIsSetAside_data()
+{
+    // What lies at "Solids.txt.recuperado": never offered, renamed aside and told once.
+    QTest::addColumn<QString>("what");
+    QTest::newRow("random bytes") << "corrupt";
+    QTest::newRow("a link to a private file") << "link";
+    QTest::newRow("a table without the mark") << "unmarked";
+    QTest::newRow("the mark of another table") << "fluids";
+    QTest::newRow("marked, records cut") << "cut";
+    QTest::newRow("marked, notes that do not parse") << "notes";
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a folder") << "folder";
+}
+
+void SessionEndTest::whatIsNoRecoveryIsSetAside()
+{
+    QFETCH(QString, what);
+    const QString recovery = QStringLiteral("Solids.txt.recuperado");
+    const QByteArray secret = "Clave\r\n1234\r\n";
+    QVERIFY(WriteBytes(QStringLiteral("private.txt"), secret));
+    QByteArray bytes;
+    if (what == u"corrupt") {
+        for (int i = 0; i < 4096; ++i)
+            bytes += char((i * 7919 + 13) % 251);
+    } else if (what == u"unmarked") {
+        bytes = kEdited;
+    } else if (what == u"fluids") {
+        bytes = ZincRecovery().replace("Solids.txt", "Fluids.txt");
+    } else if (what == u"cut") {
+        bytes = ZincRecovery();
+        bytes.chop(bytes.size() - bytes.indexOf("Zinc"));
+    } else if (what == u"notes") {
+        bytes = ZincRecovery() + "= 9 0\r\n";
+    }
+    if (what == u"link")
+        QVERIFY(QFile::link(QStringLiteral("private.txt"), recovery));
+    else if (what == u"fifo" || what == u"folder")
+        QVERIFY(PutUnreadable(recovery, what));
+    else
+        QVERIFY(WriteBytes(recovery, bytes));
+    desktop.yesNoAnswers.append(true);
+    OfferRecoveredTables(desktop, nullptr);
+    QVERIFY(desktop.yesNoQuestions.isEmpty());
+    QCOMPARE(ReadBytes(QStringLiteral("Solids.txt")), kSolids);
+    QCOMPARE(ReadBytes(QStringLiteral("private.txt")), secret);
+    QVERIFY(!QFileInfo::exists(recovery) && !QFileInfo(recovery).isSymLink());
+    QVERIFY(QFileInfo::exists(recovery + QString::fromUtf8(".dañado")) ||
+            QFileInfo(recovery + QString::fromUtf8(".dañado")).isSymLink());
+    QCOMPARE(desktop.messages.size(), 1);
+    QCOMPARE(desktop.messages[0].text,
+             QString::fromUtf8("Solids.txt.recuperado no es una recuperación de TALUV y no se "
+                               "toma: queda como Solids.txt.recuperado.dañado"));
+    // Told once: the next start finds nothing.
+    OfferRecoveredTables(desktop, nullptr);
+    QCOMPARE(desktop.messages.size(), 1);
+}
+
+void SessionEndTest::tableSavedSinceIsMergedNotReplaced_data()
+{
+    // The recovery read kSolids; another TALUV has saved Bronce into the table since.
+    QTest::addColumn<int>("answer"); // to "Solids.txt ha cambiado desde la última sesión..."
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<bool>("kept"); // the recovery waits for the next start
+    QTest::newRow("Combinar: both kept")
+        << int(ChangedFileChoice::Merge) << kSavedSince + "Zinc\r\n7.13\r\n"
+        << false;
+    QTest::newRow("Guardar encima") << int(ChangedFileChoice::Overwrite) << kEdited << false;
+    QTest::newRow("Cancelar: the recovery waits")
+        << int(ChangedFileChoice::Cancel) << kSavedSince << true;
+}
+
+void SessionEndTest::tableSavedSinceIsMergedNotReplaced()
+{
+    QFETCH(int, answer);
+    QFETCH(QByteArray, table);
+    QFETCH(bool, kept);
+    QVERIFY(WriteBytes(QStringLiteral("Solids.txt.recuperado"), ZincRecovery()));
+    QVERIFY(WriteBytes(QStringLiteral("Solids.txt"), kSavedSince));
+    desktop.yesNoAnswers.append(true);
+    desktop.changedFileAnswers.append(ChangedFileChoice(answer));
+    OfferRecoveredTables(desktop, nullptr);
+    QCOMPARE(desktop.changedFileQuestions.size(), 1);
+    QCOMPARE(desktop.changedFileQuestions[0].text,
+             QString::fromUtf8("Solids.txt ha cambiado desde la última sesión. ¿Combinar los "
+                               "cambios de ambos, guardar los suyos encima o no guardar?"));
+    QVERIFY(desktop.changedFileQuestions[0].canMerge);
+    QCOMPARE(ReadBytes(QStringLiteral("Solids.txt")), table);
+    QCOMPARE(QFileInfo::exists(QStringLiteral("Solids.txt.recuperado")), kept);
+    QVERIFY(desktop.messages.isEmpty());
+}
+
+void SessionEndTest::questionOpenWhenTheSessionEnds()
+{
+    // Another TALUV saved Bronce; this one's save asks about it, and the session ends with the
+    // question open: the recovery keeps Zinc with the stamp read, and merges at the next start.
+    form = std::make_unique<Form1>(state, desktop);
+    form->show();
+    FDens *window = EditSolids(*form);
+    QVERIFY(WriteBytes(QStringLiteral("Solids.txt"), kSavedSince));
+    bool ended = false;
+    desktop.onChangedFile = [&] { ended = !window->SaveWithoutAsking(); };
+    desktop.changedFileAnswers.append(ChangedFileChoice::Overwrite);
+    QVERIFY(!window->SaveModifiedTables());
+    QVERIFY(ended);
+    QCOMPARE(ReadBytes(QStringLiteral("Solids.txt")), kSavedSince);
+    QCOMPARE(RecoveredTable(QStringLiteral("Solids.txt.recuperado")), kEdited);
+    desktop.onChangedFile = nullptr;
+    form.reset();
+
+    desktop.yesNoAnswers.append(true);
+    desktop.changedFileAnswers.append(ChangedFileChoice::Merge);
+    OfferRecoveredTables(desktop, nullptr);
+    QCOMPARE(ReadBytes(QStringLiteral("Solids.txt")), kSavedSince + "Zinc\r\n7.13\r\n");
+    QVERIFY(!QFileInfo::exists(QStringLiteral("Solids.txt.recuperado")));
 }
 
 int main(int argc, char **argv)

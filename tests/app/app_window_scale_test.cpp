@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLayout>
 #include <QLineEdit>
@@ -133,6 +134,8 @@ private slots:
     void everyWindowTakesTheScale_data();
     void everyWindowTakesTheScale();
     void keysStepKeepAndComeBack();
+    void settingsThatAreNoFileAreSkipped_data();
+    void settingsThatAreNoFileAreSkipped();
     void pictureAtTwiceTheSize();
     void benchAtTwiceTheSize();
     void fullScreenFitsAndCentres();
@@ -473,4 +476,28 @@ void WindowScaleTest::largerThanTheScreenKeepsItsCaptionOnIt()
 }
 
 QTEST_MAIN(WindowScaleTest)
+// A FIFO (or a folder) where the settings go: the start-up neither blocks on it nor replaces it.
+void WindowScaleTest::settingsThatAreNoFileAreSkipped_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a folder") << "folder";
+}
+
+void WindowScaleTest::settingsThatAreNoFileAreSkipped()
+{
+    QFETCH(QString, what);
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/TALUV/taluv.conf");
+    QVERIFY(QFile::remove(path) || !QFileInfo::exists(path));
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(PutUnreadable(path, what));
+    QCOMPARE(SavedScalePercent(), 100);
+    SaveScalePercent(200);
+    QCOMPARE(SavedScalePercent(), 100);
+    QVERIFY(what == u"fifo" ? QFileInfo(path).isFile() == false && QFileInfo::exists(path)
+                            : QFileInfo(path).isDir());
+    QVERIFY(what == u"fifo" ? QFile::remove(path) : QDir().rmdir(path));
+}
+
 #include "app_window_scale_test.moc"

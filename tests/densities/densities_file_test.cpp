@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "densities/density_file.h"
+#include "densities/density_merge.h"
 #include "densities/density_sort.h"
 #include "platform/text_file.h"
 #include "test_files.h"
@@ -61,44 +62,71 @@ private slots:
     void merge_data()
     {
         // What a window read, its records now with where each came from (-1: added), what the
-        // file holds now (another program's save), and what "Combinar" writes.
+        // file holds now (another program's save), what "Combinar" writes, and the records both
+        // changed or erased: their names and the file's versions of them (for "<table>.otro").
         QTest::addColumn<Records>("read");
         QTest::addColumn<Records>("now");
         QTest::addColumn<QList<int>>("origins");
         QTest::addColumn<Records>("onDisk");
         QTest::addColumn<Records>("merged");
+        QTest::addColumn<QStringList>("met");
+        QTest::addColumn<Records>("theirs");
         const DensityRecord a{"Acero", "7.86"}, b{"Bronce", "8.8"}, c{"Cobre", "8.96"};
         const DensityRecord recA{"RecA", "1"}, recB{"RecB", "2"};
+        const DensityRecord a2{"Acero", "7.9"}, a3{"Acero", "8"};
+        const DensityRecord b70{"Bronce", "8.70"}, b90{"Bronce", "8.90"}, c2{"Cobre", "9"};
         QTest::newRow("both added: theirs, then ours")
             << Records{a, b} << Records{a, b, recA} << QList<int>{0, 1, -1} << Records{a, b, recB}
-            << Records{a, b, recB, recA};
+            << Records{a, b, recB, recA} << QStringList() << Records{};
         QTest::newRow("ours erased, theirs added")
             << Records{a, b, c} << Records{a, c} << QList<int>{0, 2} << Records{a, b, c, recB}
-            << Records{a, c, recB};
+            << Records{a, c, recB} << QStringList() << Records{};
         QTest::newRow("ours changed in their order")
-            << Records{a, b} << Records{b, {"Acero", "7.9"}} << QList<int>{1, 0}
-            << Records{recB, a, b} << Records{recB, {"Acero", "7.9"}, b};
-        QTest::newRow("they erased what we changed: their erase stands")
-            << Records{a, b} << Records{{"Acero", "7.9"}, b} << QList<int>{0, 1} << Records{b}
-            << Records{b};
-        QTest::newRow("they changed what we erased: their change stands")
-            << Records{a, b} << Records{b} << QList<int>{1} << Records{{"Acero", "7.9"}, b}
-            << Records{{"Acero", "7.9"}, b};
+            << Records{a, b} << Records{b, a2} << QList<int>{1, 0} << Records{recB, a, b}
+            << Records{recB, a2, b} << QStringList() << Records{};
+        QTest::newRow("they erased what we changed: ours after their records")
+            << Records{a, b} << Records{a2, b} << QList<int>{0, 1} << Records{b} << Records{b, a2}
+            << QStringList{"Acero"} << Records{};
+        QTest::newRow("they changed what we erased: our erase, theirs apart")
+            << Records{a, b} << Records{b} << QList<int>{1} << Records{a2, b} << Records{b}
+            << QStringList{"Acero"} << Records{a2};
+        QTest::newRow("both changed one record: ours in its place, theirs apart")
+            << Records{a, b, c} << Records{a, b70, c} << QList<int>{0, 1, 2}
+            << Records{a, b90, c, recB} << Records{a, b70, c, recB} << QStringList{"Bronce"}
+            << Records{b90};
+        QTest::newRow("both erased Acero, both changed Bronce, Cobre changed here and erased there")
+            << Records{a, b, c} << Records{b70, c2} << QList<int>{1, 2} << Records{recB, b90}
+            << Records{recB, b70, c2} << QStringList{"Bronce", "Cobre"} << Records{b90};
+        QTest::newRow("changed here, erased there; erased here, changed there")
+            << Records{a, b, c} << Records{a, b70} << QList<int>{0, 1} << Records{a, c2}
+            << Records{a, b70} << QStringList{"Bronce", "Cobre"} << Records{c2};
+        QTest::newRow("both erased one record: no meeting")
+            << Records{a, b} << Records{b} << QList<int>{1} << Records{b} << Records{b}
+            << QStringList() << Records{};
+        QTest::newRow("both made one change: no meeting")
+            << Records{a, b} << Records{a, b90} << QList<int>{0, 1} << Records{a, b90}
+            << Records{a, b90} << QStringList() << Records{};
+        QTest::newRow("a record of the name kept as read is not theirs")
+            << Records{a, a3} << Records{a3} << QList<int>{1} << Records{a3} << Records{a3}
+            << QStringList() << Records{};
+        QTest::newRow("renamed there: both kept")
+            << Records{a, b} << Records{a, b70} << QList<int>{0, 1} << Records{a, {"Bronze", "8.8"}}
+            << Records{a, {"Bronze", "8.8"}, b70} << QStringList{"Bronce"} << Records{};
         QTest::newRow("an added record the file already holds is not doubled")
             << Records{a} << Records{a, recA} << QList<int>{0, -1} << Records{a, recA}
-            << Records{a, recA};
+            << Records{a, recA} << QStringList() << Records{};
         QTest::newRow("equal names, other densities: all kept")
-            << Records{a} << Records{a, {"Acero", "8"}} << QList<int>{0, -1}
-            << Records{a, {"Acero", "7.9"}} << Records{a, {"Acero", "7.9"}, {"Acero", "8"}};
+            << Records{a} << Records{a, a3} << QList<int>{0, -1} << Records{a, a2}
+            << Records{a, a2, a3} << QStringList() << Records{};
         QTest::newRow("one of two equal records erased")
             << Records{a, a} << Records{a} << QList<int>{1} << Records{a, a, recB}
-            << Records{a, recB};
+            << Records{a, recB} << QStringList() << Records{};
         QTest::newRow("sorted by us, the file's order stands")
             << Records{c, a} << Records{a, c, recA} << QList<int>{1, 0, -1} << Records{c, a, recB}
-            << Records{c, a, recB, recA};
+            << Records{c, a, recB, recA} << QStringList() << Records{};
         QTest::newRow("file emptied by them: only our additions")
             << Records{a, b} << Records{a, b, recA} << QList<int>{0, 1, -1} << Records{}
-            << Records{recA};
+            << Records{recA} << QStringList() << Records{};
     }
     void merge()
     {
@@ -107,17 +135,17 @@ private slots:
         QFETCH(QList<int>, origins);
         QFETCH(Records, onDisk);
         QFETCH(Records, merged);
+        QFETCH(QStringList, met);
+        QFETCH(Records, theirs);
         const QList<qsizetype> from(origins.begin(), origins.end());
         QHash<qsizetype, DensityRecord> all;
         for (qsizetype r = 0; r < read.size(); ++r)
             all.insert(r, read.at(r));
-        QCOMPARE(taluv::MergeDensityTables(all, now, from, onDisk), merged);
         // Only the records erased or changed need to be known.
         QHash<qsizetype, DensityRecord> touched = all;
         for (qsizetype i = 0; i < now.size(); ++i)
             if (from.at(i) >= 0 && now.at(i) == read.at(from.at(i)))
                 touched.remove(from.at(i));
-        QCOMPARE(taluv::MergeDensityTables(touched, now, from, onDisk), merged);
         // The window's compact tables merge the same, the file's as read.
         taluv::DensityTable nowTable;
         QVERIFY(taluv::DensityTable::FromRecords(now, taluv::TextEncoding::Windows1252, &nowTable));
@@ -125,9 +153,18 @@ private slots:
         const taluv::DensityTable onDiskTable =
             taluv::ReadDensityTable(taluv::EncodeDensityTable(onDisk, &ok)).table;
         QVERIFY(ok);
-        for (const auto &known : {all, touched})
-            QCOMPARE(taluv::MergeDensityTables(known, nowTable, from, onDiskTable).ToRecords(),
+        for (const auto &known : {all, touched}) {
+            taluv::MergeMeetings asLists;
+            QCOMPARE(taluv::MergeDensityTables(known, now, from, onDisk, &asLists), merged);
+            QCOMPARE(asLists.names, met);
+            QCOMPARE(asLists.theirs, theirs);
+            taluv::MergeMeetings asTables;
+            QCOMPARE(taluv::MergeDensityTables(known, nowTable, from, onDiskTable, &asTables)
+                         .ToRecords(),
                      merged);
+            QCOMPARE(asTables.names, met);
+            QCOMPARE(asTables.theirs, theirs);
+        }
     }
 
     void sortCarriesTheOrigins()

@@ -8,6 +8,7 @@
 #include "find_child.h"
 #include "platform/desktop.h"
 #include "test_files.h"
+#include "windows/accessibility.h"
 #include "windows/geometry.h"
 
 #include <QAbstractItemModel>
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -113,6 +115,11 @@ private slots:
     void recordCheckedWhenIncorporated();
     void twoWindowsOnOneFolder_data();
     void twoWindowsOnOneFolder();
+    void editsThatMeetAreKeptApart();
+    void refusalThroughTheReaderIsTold_data();
+    void refusalThroughTheReaderIsTold();
+    void saveThatCannotGoOnIsToldAtOnce_data();
+    void saveThatCannotGoOnIsToldAtOnce();
 
 private:
     FDens *Open();
@@ -1082,6 +1089,123 @@ void TestDensityWindow::twoWindowsOnOneFolder()
     QVERIFY(!QFileInfo::exists("Solids.txt.lock"));
     delete one;
     delete other;
+}
+
+void TestDensityWindow::editsThatMeetAreKeptApart()
+{
+    // One window changes Bronce to 8.90 and erases Cobre, and saves; the other changes Bronce
+    // to 8.70 and Cobre to 9, and merges: its versions are written, the file's are kept apart.
+    QVERIFY(WriteBytes("Solids.txt", kMetals));
+    FakeDesktop otherDesktop;
+    QPointer<FDens> one = new FDens(otherDesktop, {});
+    QPointer<FDens> other = new FDens(*desktop, {});
+    const auto change = [](FDens *w, int row, const QString &density) {
+        QListView *list = Find<SimpleCombo>(w, "LstMats0")->ListView();
+        const QRect place = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+        if (density.isEmpty()) {
+            QTest::mouseClick(Find<QPushButton>(w, "BtBrr0"), Qt::LeftButton);
+            return;
+        }
+        QLineEdit *edit = Find<SimpleCombo>(w, "LstD0")->LineEdit();
+        edit->clear();
+        QTest::keyClicks(edit, density);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    change(one, 1, "8.90");
+    change(one, 2, QString());
+    change(other, 1, "8.70");
+    change(other, 2, "9");
+    QVERIFY(one->close());
+    desktop->changedFileAnswers.append(taluv::ChangedFileChoice::Merge);
+    QVERIFY(other->close());
+    QCOMPARE(ReadBytes("Solids.txt"),
+             QByteArray("Acero\r\n7.86\r\nBronce\r\n8.70\r\nCobre\r\n9\r\n"));
+    QCOMPARE(ReadBytes("Solids.txt.otro"), QByteArray("Bronce\r\n8.90\r\n"));
+    QCOMPARE(desktop->messages.size(), 1);
+    QCOMPARE(desktop->messages[0].text,
+             QString::fromUtf8("Bronce y Cobre cambiaron también en el fichero: se guarda lo de "
+                               "esta ventana; lo del fichero queda en Solids.txt.otro"));
+    QCOMPARE(desktop->messages[0].title, QString("Aviso"));
+    delete one;
+    delete other;
+}
+
+void TestDensityWindow::saveThatCannotGoOnIsToldAtOnce_data()
+{
+    // What keeps the save from going on, told for what it is, with no wait: the test would
+    // take 5 s a row if the lock were waited for.
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("the lock held by another TALUV")
+        << "held"
+        << QString::fromUtf8("Solids.txt está abierto en otro TALUV: cierre su aviso y "
+                             "vuelva a guardar");
+    QTest::newRow("a folder where the lock goes")
+        << "folder"
+        << "No se puede guardar Solids.txt: Solids.txt.lock es una carpeta";
+    QTest::newRow("a FIFO where the lock goes")
+        << "fifo"
+        << "No se puede guardar Solids.txt: Solids.txt.lock no es un fichero";
+    QTest::newRow("the working folder deleted")
+        << "gone"
+        << "No se puede guardar Solids.txt: la carpeta de trabajo ya no existe";
+}
+
+void TestDensityWindow::saveThatCannotGoOnIsToldAtOnce()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, box);
+    QVERIFY(WriteBytes("Solids.txt", kMetals));
+    Open();
+    QTest::keyClicks(Edit("LstMats0"), "z");
+    QTest::keyClick(Edit("LstMats0"), Qt::Key_Return);
+    QLockFile other("Solids.txt.lock");
+    if (fault == u"held")
+        QVERIFY(other.tryLock(0));
+    else if (fault == u"gone")
+        QVERIFY(QDir(dir->Path()).removeRecursively());
+    else
+        QVERIFY(PutUnreadable("Solids.txt.lock", fault));
+    QVERIFY(!window->close());
+    QCOMPARE(desktop->failedSaves.size(), 1);
+    QCOMPARE(desktop->failedSaves[0].text, box);
+    if (fault != u"gone")
+        QCOMPARE(ReadBytes("Solids.txt"), kMetals);
+}
+
+void TestDensityWindow::refusalThroughTheReaderIsTold_data()
+{
+    // A text a Windows-1252 table cannot hold, put in by a screen reader's text entry.
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("insert"); // the editable text's insertion, else the value set
+    QTest::newRow("the name, set as the value") << "LstMats0" << false;
+    QTest::newRow("the density, inserted") << "LstD0" << true;
+}
+
+void TestDensityWindow::refusalThroughTheReaderIsTold()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, insert);
+    QVERIFY(WriteBytes("Solids.txt", kMetals));
+    Open();
+    QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(Edit(line));
+    QVERIFY(edit && edit->editableTextInterface());
+    const QString text = QString::fromUtf8("Hierro 漢");
+    if (insert)
+        edit->editableTextInterface()->insertText(0, text);
+    else
+        edit->setText(QAccessible::Value, text);
+    QCOMPARE(Edit(line)->text(), QString());
+    QCOMPARE(Find<QLabel>(window, "EtDscr")->text(), QString::fromUtf8("Carácter no admitido"));
+    QCOMPARE(taluv::LastAnnouncement(window), QString::fromUtf8("carácter no admitido"));
+    // Return then adds no record with an empty name.
+    QTest::keyClick(Edit("LstMats0"), Qt::Key_Return);
+    QCOMPARE(window->Records(DensityKind::Solids).size(), 3);
+    // Typed on, the record is taken as ever.
+    QTest::keyClicks(Edit("LstMats0"), "Hierro");
+    QTest::keyClick(Edit("LstMats0"), Qt::Key_Return);
+    QCOMPARE(window->Records(DensityKind::Solids).size(), 4);
 }
 
 QTEST_MAIN(TestDensityWindow)

@@ -370,13 +370,17 @@ void LabWindowTest::csvNotWritten_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("cancelled") << "" << QStringList{};
-    QTest::newRow("a folder") << "carpeta" << QStringList{"No se puede escribir carpeta"};
+    QTest::newRow("a folder") << "carpeta"
+                              << QStringList{"No se puede escribir carpeta: no es un fichero"};
+    QTest::newRow("a FIFO") << "lab.csv"
+                            << QStringList{"No se puede escribir lab.csv: no es un fichero"};
 }
 
 void LabWindowTest::csvNotWritten()
 {
     QFETCH(QString, path);
     QVERIFY(QDir().mkdir("carpeta"));
+    QVERIFY(PutUnreadable("lab.csv", "fifo"));
     FLab *lab = OpenWith("270", "2.7");
     lab->Note();
     desktop.nextSaveFileName = path;

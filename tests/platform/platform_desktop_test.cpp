@@ -131,7 +131,9 @@ void DesktopTest::moduleFiles_data()
     QTest::newRow("missing") << "none.so"
                              << "No se encuentra ";
     QTest::newRow("not a module") << "text.so"
-                                  << "?";
+                                  << " no es un módulo que se pueda cargar";
+    QTest::newRow("a module cut short") << "cut.so"
+                                        << " no es un módulo que se pueda cargar";
 }
 
 void DesktopTest::moduleFiles()
@@ -143,6 +145,13 @@ void DesktopTest::moduleFiles()
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("no module\n");
     text.close();
+    // The printing module's first bytes, as a copy stopped by a full disk leaves it.
+    QFile module(TALUV_PRINTING_FILE);
+    QVERIFY(module.open(QIODevice::ReadOnly));
+    QFile cut(dir.filePath("cut.so"));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(module.read(4096));
+    cut.close();
     const QString path = QDir::isAbsolutePath(file) ? file : dir.filePath(file);
     QString said;
     QObject *instance = LoadModuleFile(TALUV_PRINTING_IID, path, &said);
@@ -151,8 +160,7 @@ void DesktopTest::moduleFiles()
         return;
     }
     QVERIFY(!instance);
-    QVERIFY2(error == "?" ? !said.isEmpty() : said.startsWith(error) || said.endsWith(error),
-             qPrintable(said));
+    QVERIFY2(said.startsWith(error) || said.endsWith(error), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(DesktopTest)

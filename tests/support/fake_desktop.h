@@ -66,6 +66,7 @@ public:
     QList<Question> changedFileQuestions; // the boxes of AskAboutChangedFile
     // The answers to changed-file questions; once used up, every answer is Cancel.
     QList<taluv::ChangedFileChoice> changedFileAnswers;
+    std::function<void()> onChangedFile; // runs while the "box" is open
     QList<Message> yesNoQuestions;
     QList<bool> yesNoAnswers; // once used up, every answer is "No"
 
@@ -73,6 +74,8 @@ public:
                                                  const QString &title, bool canMerge) override
     {
         changedFileQuestions.append({text, title, canMerge});
+        if (onChangedFile)
+            onChangedFile();
         return changedFileAnswers.isEmpty() ? taluv::ChangedFileChoice::Cancel
                                             : changedFileAnswers.takeFirst();
     }
