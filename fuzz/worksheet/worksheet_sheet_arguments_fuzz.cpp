@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Any arguments after "--hoja", run as the command line runs them: never a crash, and only the
-// exit codes 0 (the PDF written, its path printed), 1 (a write or a table that failed, told) and
+// exit codes 0 (each file written, its path printed), 1 (a write or a table that failed, told) and
 // 2 (a refusal: what was wrong, then the usage). The arguments are the input split at NUL bytes;
 // every "/" becomes "_", so whatever --salida names stays inside the scratch folder.
 #include "support/scratch_folder.h"
@@ -77,14 +77,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Check(code == 0 || code == 1 || code == 2);
     if (code == 0) {
         Check(out.endsWith(QLatin1Char('\n')));
-        // Looked at by the system's own calls: the toolkit's file classes take a name that
-        // begins with ':' for one of its resources, and the program writes such a name as the
-        // file it is.
-        const std::filesystem::path path(out.chopped(1).toStdString());
-        std::error_code error;
-        Check(std::filesystem::is_regular_file(path, error) &&
-              std::filesystem::file_size(path, error) > 0);
-        std::filesystem::remove(path, error);
+        // Each written file on a line of its own (the sheets, the keys, the bank), then the
+        // seed when there are no keys. The paths after the first are absolute, and a name may
+        // hold line ends but no "/". Each is looked at by the system's own calls: the toolkit's
+        // file classes take a name that begins with ':' for one of its resources, and the
+        // program writes such a name as the file it is.
+        QString written = out.chopped(1);
+        const qsizetype seedLine = written.lastIndexOf(QStringLiteral("\nSemilla: "));
+        if (seedLine >= 0)
+            written.truncate(seedLine);
+        const QStringList paths = written.split(QStringLiteral("\n/"));
+        for (qsizetype k = 0; k < paths.size(); ++k) {
+            const QString name = k == 0 ? paths[k] : u'/' + paths[k];
+            const std::filesystem::path path(name.toStdString());
+            std::error_code error;
+            Check(std::filesystem::is_regular_file(path, error) &&
+                  std::filesystem::file_size(path, error) > 0);
+            std::filesystem::remove(path, error);
+        }
     } else {
         Check(out.isEmpty());
         Check(!err.trimmed().isEmpty());

@@ -2,14 +2,19 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Any seed and settings, any tables and fluid: the same input composes the same sheets; every
-// exercise's key is what a student finds from its printed texts (never "M, Vs, Df / E, Ds", never
-// an empty text), of an allowed option; a composed sheet has all its exercises; the question bank
-// is well-formed XML with one question per exercise and its answers the key's texts.
+// Any seed and settings (options, fluid or a fluid of the table drawn for each exercise, g, title),
+// any tables: the same input composes the same sheets; every exercise's key is what a student
+// finds from its printed texts under the sheet's g (never "M, Vs, Df / E, Ds", never an empty
+// text), of an allowed option; a composed sheet has all its exercises; the question bank is
+// well-formed XML with a category for each family on the sheets under the bank's title, one
+// question per exercise, each name once, and a field for each asked quantity.
 #include "support/check.h"
+#include "worksheet/answer_rule.h"
 #include "worksheet/moodle_export.h"
 #include "worksheet/worksheet.h"
 
+#include <QSet>
+#include <QStringList>
 #include <QXmlStreamReader>
 
 #include <array>
@@ -91,6 +96,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (int n = in.Byte() % 3; n > 0; --n)
         tables.fluids.append({QStringLiteral("F"), in.Text(5)});
 
+    // Read last, so that the inputs from before g and the title keep their meaning.
+    settings.g = kSheetGravities[(in.Byte() + kDefaultGravityChoice) % kSheetGravities.size()];
+    const std::uint8_t title = in.Byte() % 4;
+    if (title == 1)
+        settings.title.clear();
+    else if (title == 2)
+        settings.title = QStringLiteral("3º B / grupo & <1>");
+    else if (title == 3)
+        settings.title = in.Text(8);
+
     const ClassSet set = ComposeClassSet(settings, tables);
     Check(SameSheets(set, ComposeClassSet(settings, tables)));
     if (set.outcome != SheetOutcome::Composed) {
@@ -107,24 +122,65 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const ExerciseData &data = sheet.data[k];
             Check(OnWorksheets(data.family, data.option));
             Check(settings.options[static_cast<std::size_t>(data.family)].contains(data.option));
+            Check(sheet.g == settings.g);
             const std::optional<ExerciseSolution> solved =
-                SolveStatement(data.family, data.option, sheet.exercises[k].Statement);
+                SolveStatement(data.family, data.option, sheet.exercises[k].Statement, sheet.g);
             Check(solved && solved->key == sheet.exercises[k].Solution);
             Check(!solved->quantities.isEmpty());
             for (const SolvedQuantity &quantity : solved->quantities) {
                 Check(!quantity.text.isEmpty());
                 Check(quantity.working.endsWith(quantity.text + u' ' + quantity.unit));
-                Check(AnswerMatchesKey(quantity.text, quantity.text, 0));
+                // The key itself, typed as a student types it, is right even at 0 %.
+                Check(JudgeAnswer(quantity.text, quantity.text, quantity.unit, 0) ==
+                      Verdict::Right);
+                Check(JudgeAnswer(quantity.text + u' ' + quantity.unit, quantity.text,
+                                  quantity.unit, 0) == Verdict::Right);
             }
         }
     }
 
+    qsizetype asked = 0;
+    std::array<bool, kFamilyCount> families{};
+    for (const Worksheet &sheet : set.sheets) {
+        for (const ExerciseData &data : sheet.data)
+            families[static_cast<std::size_t>(data.family)] = true;
+        for (const ExerciseSolution &solution : sheet.solutions)
+            for (const SolvedQuantity &quantity : solution.quantities)
+                asked += quantity.asked;
+    }
     QXmlStreamReader xml(MoodleXml(set.sheets, (flags >> 2) % 11));
+    const QString top = QStringLiteral("$course$/top/TALUV/") +
+                        MoodleTitle(set.sheets).replace(QChar(u'/'), QStringLiteral("//")) + u'/';
+    QStringList categories;
+    QSet<QString> names;
     qsizetype questions = 0;
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"question")
-            ++questions;
+    qsizetype fields = 0;
+    QStringList path;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            path << xml.name().toString();
+            if (xml.name() == u"question" &&
+                xml.attributes().value(QStringLiteral("type")) == u"cloze")
+                ++questions;
+        } else if (xml.isEndElement()) {
+            path.removeLast();
+        } else if (xml.isCharacters() && path.size() >= 2 && path.last() == u"text") {
+            const QString &parent = path[path.size() - 2];
+            if (parent == u"category")
+                categories << xml.text().toString();
+            else if (parent == u"name")
+                names.insert(xml.text().toString());
+            else if (parent == u"questiontext")
+                fields += xml.text().count(u"{1:NUMERICAL:=");
+        }
+    }
     Check(!xml.hasError());
-    Check(questions == exercises + 1);
+    Check(questions == exercises && names.size() == exercises && fields == asked);
+    QStringList expected;
+    for (int f = 0; f < kFamilyCount; ++f)
+        if (families[static_cast<std::size_t>(f)])
+            expected << top + QString::fromUtf16(kFamilyCaptions[static_cast<std::size_t>(f)]);
+    Check(categories == expected);
     return 0;
 }

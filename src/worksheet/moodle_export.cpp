@@ -39,6 +39,16 @@ void WriteText(QXmlStreamWriter &xml, const QString &element, const QString &htm
     xml.writeEndElement();
 }
 
+void WriteCategory(QXmlStreamWriter &xml, const QString &path)
+{
+    xml.writeStartElement(QStringLiteral("question"));
+    xml.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
+    xml.writeStartElement(QStringLiteral("category"));
+    xml.writeTextElement(QStringLiteral("text"), path);
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
 void WriteQuestion(QXmlStreamWriter &xml, const Worksheet &sheet, qsizetype k, const QString &name,
                    double percent)
 {
@@ -48,22 +58,31 @@ void WriteQuestion(QXmlStreamWriter &xml, const Worksheet &sheet, qsizetype k, c
     xml.writeTextElement(QStringLiteral("text"), name);
     xml.writeEndElement();
 
+    // A field for each quantity the statement asks; the others (family B's %) are in the key.
     QString text = Paragraph(Html(sheet, sheet.exercises[k].Statement));
     QString feedback = Paragraph(Html(sheet, QStringLiteral("R: ") + sheet.exercises[k].Solution));
     if (k < sheet.solutions.size()) {
         for (const SolvedQuantity &quantity : sheet.solutions[k].quantities) {
-            text += Paragraph(quantity.symbol.toHtmlEscaped() + QStringLiteral(" = ") +
-                              MoodleAnswer(quantity.text, percent) + u' ' +
-                              quantity.unit.toHtmlEscaped());
+            if (quantity.asked)
+                text += Paragraph(quantity.symbol.toHtmlEscaped() + QStringLiteral(" = ") +
+                                  MoodleAnswer(quantity.text, percent) + u' ' +
+                                  quantity.unit.toHtmlEscaped());
             if (sheet.worked)
                 feedback += Paragraph(Html(sheet, quantity.working));
         }
     }
+    text += Paragraph(Html(sheet, DataLine(sheet.g)));
     WriteText(xml, QStringLiteral("questiontext"), text);
     WriteText(xml, QStringLiteral("generalfeedback"), feedback);
     xml.writeTextElement(QStringLiteral("penalty"), QStringLiteral("0.3333333"));
     xml.writeTextElement(QStringLiteral("hidden"), QStringLiteral("0"));
     xml.writeEndElement();
+}
+
+// A number padded with zeros to the width of the largest, so that names sort as numbers.
+QString Padded(int number, int largest)
+{
+    return QStringLiteral("%1").arg(number, int(QString::number(largest).size()), 10, QChar(u'0'));
 }
 
 } // namespace
@@ -81,6 +100,17 @@ QString MoodleAnswer(const QString &keyText, double percent)
     return QStringLiteral("{1:NUMERICAL:=%1:%2}").arg(value, MoodleTolerance(keyText, percent));
 }
 
+QString MoodleTitle(const QList<Worksheet> &sheets)
+{
+    if (sheets.isEmpty())
+        return QString();
+    const Worksheet &first = sheets.first();
+    const QString defaultTitle = QString::fromUtf16(kDefaultSheetTitle);
+    if (first.title.trimmed().isEmpty() || first.title == defaultTitle)
+        return defaultTitle + QStringLiteral(" (semilla %1)").arg(first.seed);
+    return first.title;
+}
+
 QByteArray MoodleXml(const QList<Worksheet> &sheets, double percent)
 {
     QByteArray bytes;
@@ -88,24 +118,32 @@ QByteArray MoodleXml(const QList<Worksheet> &sheets, double percent)
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeStartElement(QStringLiteral("quiz"));
-    if (!sheets.isEmpty()) {
-        xml.writeStartElement(QStringLiteral("question"));
-        xml.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
-        xml.writeStartElement(QStringLiteral("category"));
-        xml.writeTextElement(QStringLiteral("text"), QStringLiteral("$course$/top/TALUV/") +
-                                                         CategoryName(sheets.first().title));
-        xml.writeEndElement();
-        xml.writeEndElement();
-    }
-    for (const Worksheet &sheet : sheets) {
-        for (qsizetype k = 0; k < sheet.exercises.size(); ++k) {
-            const QString name = sheets.size() == 1
-                                     ? QStringLiteral("%1 %2").arg(sheet.title).arg(k + 1)
-                                     : QStringLiteral("%1, hoja %2, %3")
-                                           .arg(sheet.title)
-                                           .arg(sheet.number)
-                                           .arg(k + 1);
-            WriteQuestion(xml, sheet, k, name, percent);
+    const QString category =
+        QStringLiteral("$course$/top/TALUV/") + CategoryName(MoodleTitle(sheets)) + u'/';
+    qsizetype largest = 0;
+    for (const Worksheet &sheet : sheets)
+        largest = std::max(largest, sheet.exercises.size());
+    for (int f = 0; f < kFamilyCount; ++f) {
+        bool opened = false;
+        for (const Worksheet &sheet : sheets) {
+            const QString title = sheet.title.trimmed().isEmpty()
+                                      ? QString::fromUtf16(kDefaultSheetTitle)
+                                      : sheet.title;
+            for (qsizetype k = 0; k < sheet.exercises.size(); ++k) {
+                if (k >= sheet.data.size() || int(sheet.data[k].family) != f)
+                    continue;
+                if (!opened)
+                    WriteCategory(xml, category + CategoryName(QString::fromUtf16(
+                                                      kFamilyCaptions[std::size_t(f)])));
+                opened = true;
+                const QString number = Padded(int(k + 1), int(largest));
+                const QString name =
+                    sheets.size() == 1
+                        ? QStringLiteral("%1 · %2").arg(title, number)
+                        : QStringLiteral("%1 · hoja %2 · %3")
+                              .arg(title, Padded(sheet.number, int(sheets.size())), number);
+                WriteQuestion(xml, sheet, k, name, percent);
+            }
         }
     }
     xml.writeEndElement();

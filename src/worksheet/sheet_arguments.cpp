@@ -36,11 +36,22 @@ std::optional<double> ReadTolerance(const QString &text)
     return value;
 }
 
+// The names of the fluids table, for the message that a fluid is not there.
+QString TableNames(const QList<DensityRecord> &fluids)
+{
+    if (fluids.isEmpty())
+        return QStringLiteral("Fluids.txt no tiene fluidos");
+    QStringList names;
+    for (const DensityRecord &fluid : fluids)
+        names << fluid.name;
+    return QStringLiteral("Fluidos de Fluids.txt: ") + names.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 QString ProgramUsage()
 {
-    return QStringLiteral(
+    QString usage = QStringLiteral(
         "Uso: taluv [cat | esp | engl]\n"
         "     taluv --hoja N --salida FICHERO.pdf [opciones]\n"
         "     taluv --help | --version\n"
@@ -52,15 +63,32 @@ QString ProgramUsage()
         "  --salida FICHERO.pdf     el PDF de la hoja (obligatorio)\n"
         "  --semilla S              la semilla, de 0 a 4294967295 (la del reloj si falta)\n"
         "  --familias ABCD          las familias de ejercicios (todas si falta)\n"
-        "  --fluido NOMBRE          un fluido de Fluids.txt (agua si falta)\n"
-        "  --alumnos N              N hojas distintas (1 a 60), la k con la semilla S + k - 1\n"
+        "  --opciones A1,B5,D4      sólo esas opciones, en lugar de --familias\n"
+        "  --fluido NOMBRE          un fluido de Fluids.txt (agua si falta); azar: uno de la\n"
+        "                           tabla para cada ejercicio\n"
+        "  --g G                    la gravedad: 9.8, 9.81 o 10 m/s² (9.81 si falta)\n"
+        "  --titulo T               el título (Principio de Arquímedes: ejercicios si falta)\n"
+        "  --subtitulo T            la segunda línea del encabezado (la clase, la fecha)\n"
+        "  --alumnos N              N hojas distintas (1 a 60), todas de la semilla S\n"
         "  --soluciones FICHERO.pdf las soluciones en un PDF aparte\n"
         "  --sin-soluciones         sin soluciones (la semilla se escribe en la salida)\n"
         "  --desarrollo             el desarrollo bajo cada solución\n"
         "  --sin-nombre             sin la línea de nombre, curso y fecha\n"
-        "  --coma                   coma decimal en la hoja y en Moodle\n"
+        "  --coma                   coma decimal en la hoja y en Moodle (para un Moodle en\n"
+        "                           español; en otro idioma, el banco sin --coma)\n"
         "  --moodle FICHERO.xml     los ejercicios como banco de preguntas de Moodle\n"
-        "  --tolerancia P           margen de las respuestas de Moodle, 0 a 10 % (2 si falta)\n");
+        "  --tolerancia P           margen de las respuestas de Moodle, 0 a 10 % (2 si falta)\n"
+        "\n"
+        "Familias y opciones (--familias A, --opciones A1):\n");
+    for (int f = 0; f < kFamilyCount; ++f) {
+        const auto family = static_cast<ProblemFamily>(f);
+        usage += QStringLiteral("  ") + QString::fromUtf16(kFamilyCaptions[f]) + u'\n';
+        for (int option = 1; !OptionCaption(family, option).isEmpty(); ++option)
+            if (OnWorksheets(family, option))
+                usage += QStringLiteral("    %1  %2\n")
+                             .arg(OptionCode(family, option), OptionCaption(family, option));
+    }
+    return usage;
 }
 
 QString OutputPath(const QString &output, const QString &callerFolder)
@@ -77,6 +105,51 @@ std::optional<std::uint32_t> ReadSeed(const QString &text)
     if (!value || *value > 4294967295ULL)
         return std::nullopt;
     return static_cast<std::uint32_t>(*value);
+}
+
+std::optional<std::array<QList<int>, kFamilyCount>> ReadOptionCodes(const QString &codes,
+                                                                    QString *error)
+{
+    static const QRegularExpression code(QStringLiteral("^([A-D])([1-9][0-9]?)$"));
+    std::array<QList<int>, kFamilyCount> options;
+    QString what;
+    for (const QString &part : codes.split(u',')) {
+        const QString written = part.trimmed().toUpper();
+        const QRegularExpressionMatch match = code.match(written);
+        const int f = match.hasMatch() ? match.captured(1)[0].unicode() - u'A' : 0;
+        const auto family = static_cast<ProblemFamily>(f);
+        const int option = match.hasMatch() ? match.captured(2).toInt() : 0;
+        QList<int> &chosen = options[static_cast<std::size_t>(f)];
+        if (written.isEmpty())
+            what = QStringLiteral("Opciones: códigos separados por comas, como A1,B5,D4");
+        else if (!match.hasMatch() || OptionCaption(family, option).isEmpty())
+            what = QStringLiteral("Opción desconocida: ") + part.trimmed();
+        else if (!OnWorksheets(family, option))
+            what = QStringLiteral("Opción %1: sus datos no permiten resolverla").arg(written);
+        else if (chosen.contains(option))
+            what = QStringLiteral("Opción repetida en --opciones: ") + written;
+        if (!what.isEmpty()) {
+            if (error)
+                *error = what;
+            return std::nullopt;
+        }
+        chosen << option;
+    }
+    for (QList<int> &chosen : options)
+        std::sort(chosen.begin(), chosen.end());
+    return options;
+}
+
+std::optional<double> ReadSheetGravity(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,2}([.,][0-9]{1,2})?$"));
+    if (!number.match(text).hasMatch())
+        return std::nullopt;
+    const double value = QString(text).replace(u',', u'.').toDouble();
+    for (double gravity : kSheetGravities)
+        if (value == gravity)
+            return gravity;
+    return std::nullopt;
 }
 
 SheetArgumentsParse ParseSheetArguments(const QStringList &arguments)
@@ -102,10 +175,11 @@ SheetArgumentsParse ParseSheetArguments(const QStringList &arguments)
         const QString &option = arguments[k];
         const bool flag = option == u"--desarrollo" || option == u"--sin-nombre" ||
                           option == u"--sin-soluciones" || option == u"--coma";
-        const bool valued = option == u"--salida" || option == u"--semilla" ||
-                            option == u"--familias" || option == u"--fluido" ||
-                            option == u"--alumnos" || option == u"--soluciones" ||
-                            option == u"--moodle" || option == u"--tolerancia";
+        const bool valued =
+            option == u"--salida" || option == u"--semilla" || option == u"--familias" ||
+            option == u"--fluido" || option == u"--alumnos" || option == u"--soluciones" ||
+            option == u"--moodle" || option == u"--tolerancia" || option == u"--opciones" ||
+            option == u"--g" || option == u"--titulo" || option == u"--subtitulo";
         if (!flag && !valued) {
             parse.error = QStringLiteral("Argumento desconocido: ") + option;
             return parse;
@@ -178,9 +252,29 @@ SheetArgumentsParse ParseSheetArguments(const QStringList &arguments)
                 return parse;
             }
             read.families = letters;
+        } else if (option == u"--opciones") {
+            read.options = ReadOptionCodes(value, &parse.error);
+            if (!read.options)
+                return parse;
+        } else if (option == u"--g") {
+            const std::optional<double> gravity = ReadSheetGravity(value);
+            if (!gravity) {
+                parse.error = QStringLiteral("Gravedad no admitida: %1 (sólo 9.8, 9.81 o 10 m/s²)")
+                                  .arg(value);
+                return parse;
+            }
+            read.g = *gravity;
+        } else if (option == u"--titulo") {
+            read.title = value;
+        } else if (option == u"--subtitulo") {
+            read.subtitle = value;
         } else {
             read.fluid = value;
         }
+    }
+    if (read.options && seen.contains(QStringLiteral("--familias"))) {
+        parse.error = QStringLiteral("--opciones y --familias no van juntas");
+        return parse;
     }
     if (read.noKeys && !read.keyOutput.isEmpty()) {
         parse.error = QStringLiteral("--soluciones y --sin-soluciones no van juntas");
@@ -199,9 +293,16 @@ std::optional<SheetSettings> SettingsFor(const SheetArguments &arguments,
                                          QString *error)
 {
     SheetSettings settings = SheetSettings::AllAllowed();
-    for (int f = 0; f < kFamilyCount; ++f)
-        if (!arguments.families.contains(FamilyLetter(static_cast<ProblemFamily>(f))))
-            settings.options[static_cast<std::size_t>(f)].clear();
+    if (arguments.options)
+        settings.options = *arguments.options;
+    else
+        for (int f = 0; f < kFamilyCount; ++f)
+            if (!arguments.families.contains(FamilyLetter(static_cast<ProblemFamily>(f))))
+                settings.options[static_cast<std::size_t>(f)].clear();
+    settings.g = arguments.g;
+    if (arguments.title)
+        settings.title = *arguments.title;
+    settings.subtitle = arguments.subtitle;
     settings.count = arguments.count;
     settings.seed = seed;
     settings.sheets = arguments.sheets;
@@ -212,13 +313,17 @@ std::optional<SheetSettings> SettingsFor(const SheetArguments &arguments,
     settings.solutions = arguments.noKeys                 ? SolutionsPlace::None
                          : !arguments.keyOutput.isEmpty() ? SolutionsPlace::Apart
                                                           : SolutionsPlace::AtEnd;
-    if (arguments.fluid) {
+    if (arguments.fluid &&
+        arguments.fluid->compare(QString::fromUtf16(kRandomFluid), Qt::CaseInsensitive) == 0) {
+        settings.randomFluid = true;
+    } else if (arguments.fluid) {
         const auto found = std::find_if(fluids.begin(), fluids.end(), [&](const DensityRecord &r) {
             return r.name.compare(*arguments.fluid, Qt::CaseInsensitive) == 0;
         });
         if (found == fluids.end()) {
             if (error)
-                *error = QStringLiteral("Fluido no encontrado: ") + *arguments.fluid;
+                *error = QStringLiteral("Fluido no encontrado: ") + *arguments.fluid +
+                         QStringLiteral(". ") + TableNames(fluids);
             return std::nullopt;
         }
         settings.fluidDensity = found->density;

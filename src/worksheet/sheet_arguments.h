@@ -9,28 +9,36 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 // The command line of sheet mode:
-//   taluv --hoja N --salida FICHERO.pdf [--semilla S] [--familias ABCD] [--fluido NOMBRE]
-//         [--alumnos N] [--soluciones FICHERO.pdf | --sin-soluciones] [--desarrollo]
-//         [--sin-nombre] [--coma] [--moodle FICHERO.xml] [--tolerancia P]
+//   taluv --hoja N --salida FICHERO.pdf [--semilla S] [--familias ABCD | --opciones A1,B5]
+//         [--fluido NOMBRE | --fluido azar] [--g G] [--titulo T] [--subtitulo T] [--alumnos N]
+//         [--soluciones FICHERO.pdf | --sin-soluciones] [--desarrollo] [--sin-nombre] [--coma]
+//         [--moodle FICHERO.xml] [--tolerancia P]
 namespace taluv {
 
 // The first argument that turns the program into the sheet maker, exactly as written.
 inline constexpr char16_t kSheetSwitch[] = u"--hoja";
 
 inline constexpr char16_t kSheetUsage[] =
-    u"Uso: taluv --hoja N --salida FICHERO.pdf [--semilla S] [--familias ABCD] [--fluido NOMBRE] "
-    u"[--alumnos N] [--soluciones FICHERO.pdf | --sin-soluciones] [--desarrollo] [--sin-nombre] "
-    u"[--coma] [--moodle FICHERO.xml] [--tolerancia P]";
+    u"Uso: taluv --hoja N --salida FICHERO.pdf [--semilla S] [--familias ABCD | --opciones A1,B5] "
+    u"[--fluido NOMBRE | --fluido azar] [--g G] [--titulo T] [--subtitulo T] [--alumnos N] "
+    u"[--soluciones FICHERO.pdf | --sin-soluciones] [--desarrollo] [--sin-nombre] [--coma] "
+    u"[--moodle FICHERO.xml] [--tolerancia P]";
+
+// The value of --fluido that draws a fluid of the table for each exercise, in any case.
+inline constexpr char16_t kRandomFluid[] = u"azar";
 
 // The whole argument texts that print and end at once, without a window.
 inline constexpr char16_t kHelpSwitch[] = u"--help";
 inline constexpr char16_t kVersionSwitch[] = u"--version";
 inline constexpr char16_t kVersionText[] = u"TALUV 1.0";
 
-// What "--help" prints: how to call the program and every option, one line each.
+// What "--help" prints: how to call the program and every option, one line each, then every
+// family and the code of each option a worksheet offers with its caption, as the window shows
+// them ("  B5  M, Vs, Ds / E, Df").
 QString ProgramUsage();
 
 struct SheetArguments
@@ -39,7 +47,12 @@ struct SheetArguments
     QString output;                    // as written
     std::optional<std::uint32_t> seed; // the clock's when not given
     QString families = QStringLiteral("ABCD");
-    std::optional<QString> fluid; // a name of the fluids table; water when not given
+    // --opciones: the options of each family (numbers from 1, in order), instead of families.
+    std::optional<std::array<QList<int>, kFamilyCount>> options;
+    std::optional<QString> fluid; // a name of the fluids table or "azar"; water when not given
+    double g = kGravity;          // --g, one of kSheetGravities
+    std::optional<QString> title; // --titulo; the default heading when not given
+    QString subtitle;             // --subtitulo
     int sheets = 1;               // --alumnos
     QString keyOutput;            // --soluciones, as written; empty: the keys at the end
     bool noKeys = false;          // --sin-soluciones
@@ -62,8 +75,18 @@ SheetArgumentsParse ParseSheetArguments(const QStringList &arguments);
 // A seed as written: a whole number from 0 to 4294967295, digits only.
 std::optional<std::uint32_t> ReadSeed(const QString &text);
 
+// The options a list of codes names ("A1,b5, D4": a family's letter in any case and the option's
+// number, as the window lists them). Nothing, with the error in *error naming the code, when a
+// code is not an option, names one that no worksheet offers, or comes twice.
+std::optional<std::array<QList<int>, kFamilyCount>> ReadOptionCodes(const QString &codes,
+                                                                    QString *error);
+
+// A g as written: 9.8, 9,8, 9.81, 9,81 or 10 (the values of kSheetGravities).
+std::optional<double> ReadSheetGravity(const QString &text);
+
 // The settings the arguments ask for, with the fluid found in the table by its name in any case
-// ("agua de mar", "ÉTER"). Nothing, with the error in *error, when the fluid is not there.
+// ("agua de mar", "ÉTER"), or drawn from it for each exercise ("azar"). Nothing, with the error
+// in *error (which lists the table's names), when the fluid is not there.
 std::optional<SheetSettings> SettingsFor(const SheetArguments &arguments,
                                          const QList<DensityRecord> &fluids, std::uint32_t seed,
                                          QString *error);

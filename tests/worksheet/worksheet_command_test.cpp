@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -35,9 +37,63 @@ struct Run
 };
 
 const QString kUsage =
-    u"Uso: taluv --hoja N --salida FICHERO.pdf [--semilla S] [--familias ABCD] [--fluido NOMBRE] "
-    u"[--alumnos N] [--soluciones FICHERO.pdf | --sin-soluciones] [--desarrollo] [--sin-nombre] "
-    u"[--coma] [--moodle FICHERO.xml] [--tolerancia P]"_s;
+    u"Uso: taluv --hoja N --salida FICHERO.pdf [--semilla S] [--familias ABCD | --opciones A1,B5] "
+    u"[--fluido NOMBRE | --fluido azar] [--g G] [--titulo T] [--subtitulo T] [--alumnos N] "
+    u"[--soluciones FICHERO.pdf | --sin-soluciones] [--desarrollo] [--sin-nombre] [--coma] "
+    u"[--moodle FICHERO.xml] [--tolerancia P]"_s;
+
+// The names of the fluids in the test's table, as an unknown fluid's message lists them.
+const QString kFluidNames =
+    u"Fluidos de Fluids.txt: Gasolina, Éter etílico, Acetona, Alcohol etílico, Metanol, "
+    u"Queroseno, Gasóleo, Trementina, Tolueno, Benceno, Aceite de motor, Aceite de oliva, Aceite "
+    u"de girasol, Aceite de ricino, Agua, Vinagre, Agua de mar, Leche, Sangre, Agua del mar "
+    u"Muerto, Glicerina, Miel, Cloroformo, Tetracloruro de carbono, Ácido sulfúrico, Bromo, "
+    u"Mercurio, Sin densidad"_s;
+
+// The families and the options a worksheet offers, as the window captions them, one a line
+// ("B5  M, Vs, Ds / E, Df"); B4, whose data do not determine its key, is not there.
+const QString kOptionList = u"A. Inmersión parcial, sin masa\n"
+                            u"A1  % de inmersión\n"
+                            u"A2  Densidad del sólido Ds\n"
+                            u"A3  Densidad del fluido Df\n"
+                            u"B. Inmersión parcial, con masa\n"
+                            u"B1  M, Ds, Df / E, Vs\n"
+                            u"B2  V, Ds, Df / E, Vs\n"
+                            u"B3  M, V, Df / E, Vs\n"
+                            u"B5  M, Vs, Ds / E, Df\n"
+                            u"C. Inmersión total, sin masa\n"
+                            u"C1  Ds, Df / gravedad aparente\n"
+                            u"C2  Df, gravedad aparente / Ds\n"
+                            u"C3  Ds, gravedad aparente / Df\n"
+                            u"D. Inmersión total, con masa\n"
+                            u"D1  M, Ds, Df / E, Wa\n"
+                            u"D2  V, Ds, Df / E, Wa\n"
+                            u"D3  M, V, Df / E, Wa\n"
+                            u"D4  M, Wa, Df / Ds, E\n"
+                            u"D5  M, Wa, Ds / Df\n"
+                            u"D6  Ds, Df, Wa / M, V\n"_s;
+
+// The lines of a text that name a family ("A. ...") or an option ("A1  ..."), blanks before
+// them taken off.
+QString OptionList(const QString &text)
+{
+    static const QRegularExpression line(u"^\\s*([A-D]\\. .*|[A-D][0-9]  .*)$"_s,
+                                         QRegularExpression::MultilineOption);
+    QString list;
+    for (auto it = line.globalMatch(text); it.hasNext();)
+        list += it.next().captured(1) + u'\n';
+    return list;
+}
+
+// The tables of the working folder, as the program reads them.
+SheetTables WorkTables()
+{
+    SheetTables tables;
+    if (LoadDensityTable(u"work/Solids.txt"_s, &tables.solids) != DensityLoad::Loaded ||
+        LoadDensityTable(u"work/Fluids.txt"_s, &tables.fluids) != DensityLoad::Loaded)
+        qFatal("the test's tables do not load");
+    return tables;
+}
 
 } // namespace
 
@@ -50,6 +106,7 @@ private slots:
     void cleanup();
     void writesTheSheetWhereTheUserCalledFrom();
     void sameSheetAsComposedFromTheSameSettings();
+    void singleOptionsGravityHeadingAndRandomFluid();
     void badArguments_data();
     void badArguments();
     void failedWrite_data();
@@ -61,6 +118,7 @@ private slots:
     void withoutKeysTheSeedIsPrinted();
     void helpAndVersionWithoutDisplay_data();
     void helpAndVersionWithoutDisplay();
+    void manualPageListsTheOptions();
 
 private:
     // Runs the program in the working folder "work", called from the folder "clase" (the
@@ -159,9 +217,7 @@ void WorksheetCommandTest::sameSheetAsComposedFromTheSameSettings()
     const Run run = Taluv({u"12"_s, u"--salida"_s, u"h.pdf"_s, u"--semilla"_s, u"2016"_s,
                            u"--familias"_s, u"bd"_s, u"--fluido"_s, u"Agua de mar"_s});
     QCOMPARE(run.exitCode, 0);
-    SheetTables tables;
-    QCOMPARE(LoadDensityTable(u"work/Solids.txt"_s, &tables.solids), DensityLoad::Loaded);
-    QCOMPARE(LoadDensityTable(u"work/Fluids.txt"_s, &tables.fluids), DensityLoad::Loaded);
+    const SheetTables tables = WorkTables();
     SheetArguments arguments;
     arguments.count = 12;
     arguments.families = u"BD"_s;
@@ -172,8 +228,10 @@ void WorksheetCommandTest::sameSheetAsComposedFromTheSameSettings()
     QVERIFY(settings);
     const Worksheet sheet = ComposeWorksheet(*settings, tables).sheet;
     QCOMPARE(sheet.exercises.size(), 12);
+    // The sheet's fluid, except where the fluid's density is asked (B5, D5: one of the table).
     for (const ExerciseData &data : sheet.data)
-        QCOMPARE(data.df, u"1.03"_s);
+        if (data.option != 5)
+            QCOMPARE(data.df, u"1.03"_s);
     QCOMPARE(MissingPiece(PdfPages(u"clase/h.pdf"_s), ExpectedPieces(sheet)), QString());
 
     // Another seed, another sheet.
@@ -184,6 +242,44 @@ void WorksheetCommandTest::sameSheetAsComposedFromTheSameSettings()
     QVERIFY(!MissingPiece(PdfPages(u"clase/h2.pdf"_s), ExpectedPieces(sheet)).isEmpty());
 }
 
+// The window's settings the command line has too: single options by their codes, g, the two
+// heading lines and a fluid of the table for each exercise; the sheet is the composition's.
+void WorksheetCommandTest::singleOptionsGravityHeadingAndRandomFluid()
+{
+    const Run run =
+        Taluv({u"14"_s, u"--salida"_s, u"h.pdf"_s, u"--semilla"_s, u"31"_s, u"--opciones"_s,
+               u"a2, c1,D4"_s, u"--g"_s, u"9,8"_s, u"--titulo"_s, u"Empuje"_s, u"--subtitulo"_s,
+               u"3º B, 12 de marzo"_s, u"--fluido"_s, u"AZAR"_s});
+    QCOMPARE(run.exitCode, 0);
+    SheetSettings settings;
+    settings.count = 14;
+    settings.seed = 31;
+    settings.options[0] = {2};
+    settings.options[2] = {1};
+    settings.options[3] = {4};
+    settings.g = 9.8;
+    settings.title = u"Empuje"_s;
+    settings.subtitle = u"3º B, 12 de marzo"_s;
+    settings.randomFluid = true;
+    const ClassSet set = ComposeClassSet(settings, WorkTables());
+    QCOMPARE(set.outcome, SheetOutcome::Composed);
+    const Worksheet &sheet = set.sheets.first();
+    const QString note = CompositionNote(set.dropped, set.leftOut);
+    QCOMPARE(run.err, note.isEmpty() ? QString() : note + u'\n');
+    QSet<QString> fluids;
+    QSet<QString> codes;
+    for (const ExerciseData &data : sheet.data) {
+        fluids.insert(data.df);
+        codes.insert(OptionCode(data.family, data.option));
+    }
+    QVERIFY2(fluids.size() > 1, "one fluid for every exercise");
+    QVERIFY(codes.size() > 1);
+    QVERIFY((QSet<QString>{u"A2"_s, u"C1"_s, u"D4"_s}).contains(codes));
+    const QStringList pages = PdfPages(u"clase/h.pdf"_s);
+    QCOMPARE(MissingPiece(pages, ExpectedPieces(sheet)), QString());
+    QVERIFY(pages.first().contains(u"Datos: g = 9.8 m/s²"_s));
+}
+
 void WorksheetCommandTest::badArguments_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -192,9 +288,9 @@ void WorksheetCommandTest::badArguments_data()
                                  << u"N debe estar entre 1 y 50"_s;
     QTest::newRow("no N") << QStringList{} << u"Falta N, el número de ejercicios"_s;
     QTest::newRow("no output") << QStringList{u"5"_s} << u"Falta --salida FICHERO.pdf"_s;
-    QTest::newRow("unknown fluid")
-        << QStringList{u"5"_s, u"--salida"_s, u"h.pdf"_s, u"--fluido"_s, u"Lava"_s}
-        << u"Fluido no encontrado: Lava"_s;
+    QTest::newRow("unknown fluid: the table's names")
+        << QStringList{u"5"_s, u"--salida"_s, u"h.pdf"_s, u"--fluido"_s, u"agua salada"_s}
+        << u"Fluido no encontrado: agua salada. "_s + kFluidNames;
     QTest::newRow("bad seed") << QStringList{u"5"_s, u"--salida"_s, u"h.pdf"_s, u"--semilla"_s,
                                              u"x"_s}
                               << u"S debe ser un número entero entre 0 y 4294967295"_s;
@@ -214,6 +310,35 @@ void WorksheetCommandTest::badArguments_data()
     QTest::newRow("bank over the sheets")
         << QStringList{u"5"_s, u"--salida"_s, u"h.pdf"_s, u"--moodle"_s, u"h.pdf"_s}
         << u"Cada salida necesita su propio fichero"_s;
+    // Single options: a code is a family's letter and the option's number as the window lists
+    // them, each once, and only of an option a worksheet offers; never with --familias.
+    const QStringList options{u"5"_s, u"--salida"_s, u"h.pdf"_s, u"--opciones"_s};
+    QTest::newRow("an option no worksheet offers")
+        << options + QStringList{u"A1,b4"_s} << u"Opción B4: sus datos no permiten resolverla"_s;
+    QTest::newRow("an option the family lacks")
+        << options + QStringList{u"A1,A4"_s} << u"Opción desconocida: A4"_s;
+    QTest::newRow("no such family")
+        << options + QStringList{u"E1"_s} << u"Opción desconocida: E1"_s;
+    QTest::newRow("not a code") << options + QStringList{u"A1,B 5"_s}
+                                << u"Opción desconocida: B 5"_s;
+    QTest::newRow("a code twice, in either case")
+        << options + QStringList{u"B5,a1,b5"_s} << u"Opción repetida en --opciones: B5"_s;
+    QTest::newRow("an empty code") << options + QStringList{u"A1,,B5"_s}
+                                   << u"Opciones: códigos separados por comas, como A1,B5,D4"_s;
+    QTest::newRow("options and families") << options + QStringList{u"A1"_s, u"--familias"_s, u"A"_s}
+                                          << u"--opciones y --familias no van juntas"_s;
+    QTest::newRow("families and options")
+        << QStringList{u"5"_s,     u"--familias"_s, u"A"_s, u"--salida"_s,
+                       u"h.pdf"_s, u"--opciones"_s, u"A1"_s}
+        << u"--opciones y --familias no van juntas"_s;
+    // g: one of the window's values, with a point or a comma.
+    for (const QString &g : {u"9.7"_s, u"9,810"_s, u"9.81 m/s²"_s, u"g"_s})
+        QTest::addRow("g %s", qPrintable(g))
+            << QStringList{u"5"_s, u"--salida"_s, u"h.pdf"_s, u"--g"_s, g}
+            << u"Gravedad no admitida: "_s + g + u" (sólo 9.8, 9.81 o 10 m/s²)"_s;
+    QTest::newRow("g twice") << QStringList{u"5"_s,     u"--g"_s, u"10"_s, u"--salida"_s,
+                                            u"h.pdf"_s, u"--g"_s, u"10"_s}
+                             << u"Opción repetida: --g"_s;
 }
 
 void WorksheetCommandTest::badArguments()
@@ -291,32 +416,37 @@ void WorksheetCommandTest::deviceAsAnotherUser()
 
 void WorksheetCommandTest::unreadableTables_data()
 {
-    // Which table is made unreadable (a FIFO in its place), whether --fluido is asked, the exit
-    // code and what stderr says.
+    // Which table is made unreadable (a FIFO in its place), the --fluido asked (none when
+    // empty), the exit code and what stderr says.
     QTest::addColumn<QString>("table");
-    QTest::addColumn<bool>("fluid");
+    QTest::addColumn<QString>("fluid");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("err");
     QTest::newRow("solids: densities drawn, with a warning")
-        << u"Solids.txt"_s << false << 0
+        << u"Solids.txt"_s << QString() << 0
         << u"Aviso: no se puede leer Solids.txt; las densidades se eligen al azar\n"_s;
-    QTest::newRow("fluids without --fluido: water") << u"Fluids.txt"_s << false << 0 << QString();
+    // Water, but the options that ask for the fluid's density have no fluid to draw from.
+    QTest::newRow("fluids without --fluido: water")
+        << u"Fluids.txt"_s << QString() << 0
+        << u"Sin ejercicios bien condicionados de la opción B5 con ese fluido\n"_s;
+    QTest::newRow("fluids with --fluido azar")
+        << u"Fluids.txt"_s << u"azar"_s << 1 << u"No se puede leer Fluids.txt\n"_s;
     QTest::newRow("fluids with --fluido")
-        << u"Fluids.txt"_s << true << 1 << u"No se puede leer Fluids.txt\n"_s;
+        << u"Fluids.txt"_s << u"Agua de mar"_s << 1 << u"No se puede leer Fluids.txt\n"_s;
 }
 
 void WorksheetCommandTest::unreadableTables()
 {
     QFETCH(QString, table);
-    QFETCH(bool, fluid);
+    QFETCH(QString, fluid);
     QFETCH(int, exitCode);
     QFETCH(QString, err);
     const QString path = u"work/"_s + table;
     QVERIFY(QFile::remove(path));
     QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     QStringList arguments{u"3"_s, u"--salida"_s, u"h.pdf"_s, u"--semilla"_s, u"7"_s};
-    if (fluid)
-        arguments << u"--fluido"_s << u"Agua de mar"_s;
+    if (!fluid.isEmpty())
+        arguments << u"--fluido"_s << fluid;
     const Run run = Taluv(arguments);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.err, err);
@@ -343,11 +473,13 @@ void WorksheetCommandTest::classSetKeysApartAndQuestionBank()
     QVERIFY(students.join(u' ').contains(u"1,03 g/cm³"_s));
     QVERIFY(students.last().contains(u"Hoja 3 de 3"_s));
     const QStringList keys = PdfPages(u"clase/claves.pdf"_s);
-    QVERIFY(keys.last().contains(u"Hoja 3: semilla 11"_s));
+    QVERIFY(keys.last().contains(u"Hoja 3 de 3: juego de la semilla 9"_s));
     QVERIFY(keys.join(u' ').contains(u"m/s²"_s)); // the working
     const QByteArray bank = ReadBytes(u"clase/banco.xml"_s);
     QCOMPARE(bank.count("<question type=\"cloze\">"), 12);
-    QVERIFY(bank.contains("Principio de Arquímedes: ejercicios, hoja 3, 4"));
+    QVERIFY(bank.contains("Principio de Arquímedes: ejercicios · hoja 3 · 4"));
+    // The default title: the seed tells this bank's category from another's.
+    QVERIFY(bank.contains("$course$/top/TALUV/Principio de Arquímedes: ejercicios (semilla 9)/"));
 }
 
 void WorksheetCommandTest::withoutKeysTheSeedIsPrinted()
@@ -380,10 +512,19 @@ void WorksheetCommandTest::helpAndVersionWithoutDisplay()
         QCOMPARE(run.out, starts);
         return;
     }
-    for (const char *option : {"--hoja", "--salida", "--semilla", "--familias", "--fluido",
-                               "--alumnos", "--soluciones", "--sin-soluciones", "--desarrollo",
-                               "--sin-nombre", "--coma", "--moodle", "--tolerancia", "--version"})
+    for (const char *option :
+         {"--hoja", "--salida", "--semilla", "--familias", "--opciones", "--fluido", "--g",
+          "--titulo", "--subtitulo", "--alumnos", "--soluciones", "--sin-soluciones",
+          "--desarrollo", "--sin-nombre", "--coma", "--moodle", "--tolerancia", "--version"})
         QVERIFY2(run.out.contains(u"\n  "_s + QLatin1String(option) + u' '), option);
+    QCOMPARE(OptionList(run.out), kOptionList);
+}
+
+// The manual page lists every family and option code with the window's captions.
+void WorksheetCommandTest::manualPageListsTheOptions()
+{
+    QCOMPARE(OptionList(QString::fromUtf8(ReadBytes(QStringLiteral(TALUV_MANUAL_PAGE)))),
+             kOptionList);
 }
 
 QTEST_GUILESS_MAIN(WorksheetCommandTest)

@@ -695,7 +695,8 @@ void WorksheetLogicTest::fluidByName()
     }
     arguments.fluid = u"agua del mar"_s;
     QVERIFY(!SettingsFor(arguments, fluids, 1, &error));
-    QCOMPARE(error, u"Fluido no encontrado: agua del mar"_s);
+    QCOMPARE(error, u"Fluido no encontrado: agua del mar. Fluidos de Fluids.txt: Gasolina, Agua de "
+                    u"mar, Mercurio, Éter"_s);
 }
 
 void WorksheetLogicTest::outputPath_data()
