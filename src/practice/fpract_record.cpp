@@ -40,6 +40,8 @@ QByteArray RecordPdf(const QStringList &lines)
         QTextDocument document;
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPointSizeF(11);
+        // No ligatures: "fl" stays two letters when the record is copied or searched.
+        font.setStyleStrategy(QFont::PreferNoShaping);
         document.setDefaultFont(font);
         QString html = QStringLiteral("<p><b>") + lines.value(0).toHtmlEscaped() +
                        QStringLiteral("</b></p>");

@@ -6,6 +6,7 @@
 // of exercises as the worksheets compose them (the answers' judging is the worksheets' rule).
 
 #include "densities/density_file.h"
+#include "practice/practice_record.h"
 #include "practice/practice_series.h"
 
 #include <QSet>
@@ -43,6 +44,7 @@ private slots:
     void seriesIsTheWorksheetOfItsMixedSeed();
     void aSheetsSeedGivesAnotherSeries();
     void changedSettingsStartAgain();
+    void recordOfWhatWasTried();
     void materialNames_data();
     void materialNames();
 };
@@ -176,6 +178,55 @@ void PracticeLogicTest::aSheetsSeedGivesAnotherSeries()
         QVERIFY(PracticeSeed(seed) != seed && PracticeSeed(seed) != seed + 1);
     }
     QCOMPARE(mixed.size(), 200);
+}
+
+// Every exercise tried, each check with the answers as typed and their verdicts, the hint and
+// the solution seen, the count; an exercise only looked at is not in it.
+void PracticeLogicTest::recordOfWhatWasTried()
+{
+    SheetSettings settings;
+    settings.options[1] = {1}; // "M, Ds, Df / E, Vs"
+    settings.seed = 7;
+    settings.g = 9.8;
+    PracticeSeries series{SheetTables()};
+    QCOMPARE(series.Next(settings), SheetOutcome::Composed);
+    const QString first = series.Current().problem.Statement;
+    const QStringList keys = Keys(series);
+    series.ShowHint();
+    QVERIFY(series.HintShown());
+    series.Check({keys[0] + u" kg"_s, keys[1]}, 2);
+    series.Check(keys, 2);
+    QCOMPARE(series.Next(settings), SheetOutcome::Composed); // looked at only
+    QCOMPARE(series.Next(settings), SheetOutcome::Composed);
+    QVERIFY(!series.HintShown());
+    series.ShowSolution();
+
+    QCOMPARE(series.Record().size(), 2);
+    const TriedExercise &tried = series.Record()[0];
+    QCOMPARE(tried.number, 1);
+    QCOMPARE(tried.statement, first);
+    QVERIFY(tried.hintSeen);
+    QVERIFY(!tried.solutionSeen);
+    QCOMPARE(tried.checks.size(), 2);
+    QCOMPARE(tried.checks[0].verdicts, (QList<Verdict>{Verdict::WrongUnit, Verdict::Right}));
+    QCOMPARE(series.Record()[1].number, 3);
+    QVERIFY(series.Record()[1].solutionSeen);
+
+    const PracticeRecordHeader header{u"Ana"_s, QDateTime(QDate(2027, 1, 4), QTime(9, 30)),
+                                      series.Settings(), u"Agua (1.00 g/cm³)"_s, 2};
+    const QStringList lines = PracticeRecordLines(header, series.Record(), series.ScoreText());
+    QCOMPARE(lines.mid(0, 8),
+             (QStringList{u"Práctica de TALUV: principio de Arquímedes"_s, u"Nombre: Ana"_s,
+                          u"Fecha: 04/01/2027 09:30"_s, u"Opciones: B1"_s,
+                          u"Fluido: Agua (1.00 g/cm³)"_s, u"Datos: g = 9.8 m/s²"_s,
+                          u"Tolerancia: 2 %"_s, u"Semilla: 7"_s}));
+    QVERIFY(lines.contains(u"Comprobación 1: E = %1 kg (Incorrecto: la unidad es N); Vs = %2 "
+                           u"(Correcto)"_s.arg(keys[0], keys[1])));
+    QVERIFY(lines.contains(u"Vio la pista"_s));
+    QVERIFY(lines.contains(u"Sin comprobar"_s));
+    QCOMPARE(lines.last(), u"Aciertos: 0 de 1"_s);
+    QCOMPARE(UnitInWords(u"g/cm³"_s), u"en gramos por centímetro cúbico"_s);
+    QCOMPARE(UnitInWords(u"m/s²"_s), u"en metros por segundo al cuadrado"_s);
 }
 
 void PracticeLogicTest::changedSettingsStartAgain()

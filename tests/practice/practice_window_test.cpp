@@ -10,6 +10,7 @@
 #include "desktop_state_fixture.h"
 #include "fake_desktop.h"
 #include "find_child.h"
+#include "own_home.h"
 #include "practice/fpract.h"
 #include "practice/practice_record.h"
 #include "test_files.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QProcess>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -95,6 +97,9 @@ private slots:
     void keyboardAndScreenReaders();
     void opensBesideTheMainWindow_data();
     void opensBesideTheMainWindow();
+    void hintAndSlip();
+    void recordToHandIn();
+    void mainWindowComesForward();
 
 private:
     FPract *Open();
@@ -104,6 +109,7 @@ private:
     QStringList Keys() const;
     void Answer(const QStringList &answers);
 
+    OwnHome home;
     std::unique_ptr<Form1> form;
     QPointer<FPract> practice;
 };
@@ -111,11 +117,13 @@ private:
 void PracticeWindowTest::initTestCase()
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    QVERIFY(home.Make());
 }
 
 void PracticeWindowTest::init()
 {
     Begin();
+    QVERIFY(home.Clear());
     QVERIFY(WriteBytes(u"Solids.txt"_s, kSolids));
     QVERIFY(WriteBytes(u"Fluids.txt"_s, kFluids));
     form = std::make_unique<Form1>(state, desktop);
@@ -468,6 +476,106 @@ void PracticeWindowTest::opensBesideTheMainWindow()
     QFETCH(QRect, area);
     QFETCH(QPoint, at);
     QCOMPARE(BesidePosition(main, size, area), at);
+}
+
+// "Pista" shows the option's formulas without numbers and still lets the check count; a wrong
+// answer like a known slip is named under the verdicts.
+void PracticeWindowTest::hintAndSlip()
+{
+    QVERIFY(Open());
+    for (const char *name : {"ChOpB2", "ChOpB3", "ChOpB5"})
+        Find<QCheckBox>(practice, name)->setChecked(false);
+    StartSeries(u"8"_s, u"B"_s); // "M, Ds, Df / E, Vs"
+    const PracticeExercise &exercise = practice->Series().Current();
+    QCOMPARE(exercise.data.option, 1);
+    auto *hint = Find<QLabel>(practice, "EtPista");
+    QVERIFY(!hint->isVisibleTo(practice));
+    Click("BtPista");
+    QVERIFY(hint->isVisibleTo(practice));
+    QCOMPARE(hint->text(), u"E = W = M·g\nVs = M/Df"_s);
+    QCOMPARE(LastAnnouncement(practice), u"Pista: E = W = M·g. Vs = M/Df"_s);
+
+    // E with the mass in grams: a thousand times the key.
+    const QStringList keys = Keys();
+    Answer({QString::number(keys[0].toDouble() * 1000), keys[1]});
+    Click("BtComprobar");
+    auto *slip = Find<QLabel>(practice, "EtFallo");
+    QVERIFY(slip->isVisibleTo(practice));
+    QCOMPARE(slip->text(), u"La masa va en kilogramos en M·g: 1000 g son 1 kg"_s);
+    QVERIFY(LastAnnouncement(practice).endsWith(slip->text()));
+    QCOMPARE(TextOf(practice, "EtAciertos"), u"Aciertos: 0 de 1"_s); // after the hint, counted
+    Answer(keys);
+    Click("BtComprobar");
+    QVERIFY(!slip->isVisibleTo(practice));
+
+    // A unit of another quantity is counted wrong; another scale is told and not counted.
+    Click("BtOtro");
+    Answer({Keys()[0] + u" kg"_s, Keys()[1]});
+    Click("BtComprobar");
+    QCOMPARE(TextOf(practice, "EtVered1"), u"Incorrecto: la unidad es N"_s);
+    QCOMPARE(TextOf(practice, "EtAciertos"), u"Aciertos: 0 de 2"_s);
+    Click("BtOtro");
+    Answer({Keys()[0], u"0,5 l"_s});
+    Click("BtComprobar");
+    QCOMPARE(TextOf(practice, "EtVered2"), u"Escriba el resultado en cm³"_s);
+    QCOMPARE(TextOf(practice, "EtAciertos"), u"Aciertos: 0 de 2"_s);
+}
+
+// "Guardar resultados..." writes what the student did as a PDF, proposed as "practica.pdf" in
+// the documents folder; the name field is empty at each start.
+void PracticeWindowTest::recordToHandIn()
+{
+    QVERIFY(Open());
+    QCOMPARE(TextOf(practice, "IdNombre"), QString());
+    Find<QLineEdit>(practice, "IdNombre")->setText(u"Ana García"_s);
+    StartSeries(u"21"_s, u"BD"_s);
+    const QString first = TextOf(practice, "EtEnunciado");
+    Answer(Keys());
+    Click("BtComprobar");
+    Click("BtOtro");
+    Click("BtPista");
+    Answer({u"abc"_s});
+    Click("BtComprobar");
+    Click("BtSolucion");
+
+    desktop.nextSaveFileName = u"practica.pdf"_s;
+    Click("BtResultados");
+    QCOMPARE(desktop.saveDialogPaths, QStringList{home.Documents() + u"/practica.pdf"_s});
+    QCOMPARE(TextOf(practice, "EtEstado"), u"Resultados guardados en practica.pdf"_s);
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_s, {u"practica.pdf"_s, u"-"_s});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    for (const QString &piece :
+         {u"Nombre: Ana García"_s, u"Semilla: 21"_s, u"Datos: g = 9.81 m/s²"_s,
+          u"Ejercicio 1 de la semilla 21"_s, first.simplified(), u"(Correcto)"_s,
+          u"Ejercicio 2 de la semilla 21"_s, u"abc (Escriba un número)"_s, u"Vio la pista"_s,
+          u"Vio la solución"_s, u"Aciertos: 1 de 1"_s})
+        QVERIFY2(text.contains(piece), qPrintable(piece));
+    QVERIFY(text.indexOf(u"Ejercicio 1"_s) < text.indexOf(u"Ejercicio 2"_s));
+
+    // A new window starts with an empty name.
+    practice->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(Open());
+    QCOMPARE(TextOf(practice, "IdNombre"), QString());
+}
+
+// "Ver en el esquema" brings the main window forward and moves this window off it when the
+// screen has room beside it.
+void PracticeWindowTest::mainWindowComesForward()
+{
+    QVERIFY(Open());
+    practice->move(form->frameGeometry().topLeft());
+    QVERIFY(practice->frameGeometry().intersects(form->frameGeometry()));
+    Click("BtEsquema");
+    const QRect area = form->screen()->availableGeometry();
+    const QRect beside(BesidePosition(form->frameGeometry(), practice->frameGeometry().size(), area),
+                       practice->frameGeometry().size());
+    if (beside.intersects(form->frameGeometry()))
+        QCOMPARE(practice->frameGeometry().topLeft(), form->frameGeometry().topLeft());
+    else
+        QCOMPARE(practice->frameGeometry().topLeft(), beside.topLeft());
 }
 
 QTEST_MAIN(PracticeWindowTest)
