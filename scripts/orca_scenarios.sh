@@ -308,7 +308,24 @@ scenario_menu() {
     key Escape
 }
 
-all=(empty_field results verdict density_list combo help theory menu)
+# The practice window's first answer field is heard with its quantity and unit, and the hint
+# aloud.
+scenario_practice() {
+    listen
+    key alt+a
+    settle 1
+    key p
+    hear 'Practicar' 10 || return 1
+    hear ', en (newtons|gramos|centímetros cúbicos|gramos por centímetro cúbico|metros por segundo al cuadrado|tanto por ciento)' 5 || return 1
+    settle 2
+    listen
+    key alt+p
+    hear 'Pista: ' 5 || return 1
+    settle 1
+    key Escape
+}
+
+all=(empty_field results verdict density_list combo help theory menu practice)
 chosen=("$@")
 [ ${#chosen[@]} -eq 0 ] && chosen=("${all[@]}")
 failed=0
