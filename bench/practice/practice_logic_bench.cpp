@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "worksheet/answer_rule.h"
 #include "practice/practice_series.h"
+#include "worksheet/answer_rule.h"
 
 #include <QCoreApplication>
 
@@ -42,8 +42,8 @@ void BM_PracticeNextExercise(benchmark::State &state)
 void BM_JudgeAnswer(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            taluv::JudgeAnswer(QStringLiteral("1,1 N"), QStringLiteral("1.08"), QStringLiteral("N"), 2));
+        benchmark::DoNotOptimize(taluv::JudgeAnswer(QStringLiteral("1,1 N"), QStringLiteral("1.08"),
+                                                    QStringLiteral("N"), 2));
 }
 
 } // namespace

@@ -78,7 +78,8 @@ void BM_ClassSetKeysAndMoodle(benchmark::State &state)
         settings.sheets = int(state.range(0));
         settings.solutions = taluv::SolutionsPlace::Apart;
         const taluv::ClassSet set = taluv::ComposeClassSet(settings, tables);
-        if (!taluv::SaveClassSet(set.sheets, settings.solutions, dir.filePath(QStringLiteral("h.pdf")),
+        if (!taluv::SaveClassSet(set.sheets, settings.solutions,
+                                 dir.filePath(QStringLiteral("h.pdf")),
                                  dir.filePath(QStringLiteral("s.pdf")))
                  .isEmpty() ||
             !taluv::SaveMoodleXml(set.sheets, settings.tolerance,

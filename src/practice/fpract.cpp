@@ -5,11 +5,11 @@
 #include "practice/fpract.h"
 
 #include "platform/desktop.h"
+#include "practice/practice_record.h"
 #include "problems/option_chooser.h"
 #include "windows/accessibility.h"
 #include "windows/geometry.h"
 #include "windows/look.h"
-#include "practice/practice_record.h"
 #include "worksheet/exercise_hints.h"
 #include "worksheet/sheet_arguments.h"
 
@@ -311,7 +311,8 @@ void FPract::ShowHint()
     const ExerciseData &data = series.Current().data;
     etPista->setText(HintLines(data.family, data.option).join(u'\n'));
     etPista->show();
-    Announce(this, QStringLiteral("Pista: ") + HintLines(data.family, data.option).join(QStringLiteral(". ")));
+    Announce(this, QStringLiteral("Pista: ") +
+                       HintLines(data.family, data.option).join(QStringLiteral(". ")));
 }
 
 void FPract::ShowSketch()

@@ -43,8 +43,8 @@ QByteArray RecordPdf(const QStringList &lines)
         // No ligatures: "fl" stays two letters when the record is copied or searched.
         font.setStyleStrategy(QFont::PreferNoShaping);
         document.setDefaultFont(font);
-        QString html = QStringLiteral("<p><b>") + lines.value(0).toHtmlEscaped() +
-                       QStringLiteral("</b></p>");
+        QString html =
+            QStringLiteral("<p><b>") + lines.value(0).toHtmlEscaped() + QStringLiteral("</b></p>");
         for (const QString &line : lines.mid(1))
             html += QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>");
         document.setHtml(html);
@@ -57,10 +57,9 @@ QByteArray RecordPdf(const QStringList &lines)
 
 void FPract::SaveResults()
 {
-    const PracticeRecordHeader header{idNombre->text().trimmed(), QDateTime::currentDateTime(),
-                                      series.Settings(),
-                                      FluidCaption(series.Settings(), tables.fluids),
-                                      double(idTol->value())};
+    const PracticeRecordHeader header{
+        idNombre->text().trimmed(), QDateTime::currentDateTime(), series.Settings(),
+        FluidCaption(series.Settings(), tables.fluids), double(idTol->value())};
     const QStringList lines = PracticeRecordLines(header, series.Record(), series.ScoreText());
     const QString path = desktop.GetSaveFileName(
         this, QStringLiteral("Guardar resultados"),

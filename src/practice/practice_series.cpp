@@ -110,8 +110,13 @@ TriedExercise &PracticeSeries::Tried()
 {
     if (tried < 0) {
         tried = record.size();
-        record.append({current.seed, current.number, current.problem.Statement,
-                       AskedQuantities(current.solution), {}, false, false});
+        record.append({current.seed,
+                       current.number,
+                       current.problem.Statement,
+                       AskedQuantities(current.solution),
+                       {},
+                       false,
+                       false});
     }
     return record[tried];
 }
@@ -130,8 +135,8 @@ QString PracticeSeries::SlipOfLastCheck(double percent) const
         return QString();
     const TriedCheck &check = record[tried].checks.last();
     const QList<SolvedQuantity> &asked = record[tried].asked;
-    const std::optional<ValueTexts> printed = ReadPrintedTexts(
-        current.data.family, current.data.option, current.problem.Statement);
+    const std::optional<ValueTexts> printed =
+        ReadPrintedTexts(current.data.family, current.data.option, current.problem.Statement);
     if (!printed)
         return QString();
     for (qsizetype k = 0; k < check.verdicts.size() && k < asked.size(); ++k) {

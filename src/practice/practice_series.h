@@ -93,8 +93,9 @@ public:
     const QStringList &LeftOut() const { return leftOut; }
 
     // Judges the answers, one for each asked quantity (AskedQuantities) in the key's order (a
-    // missing one is empty). The exercise's first check with every answer readable, before its solution was
-    // shown, is its counted one: it adds one exercise, and one right when every answer is.
+    // missing one is empty). The exercise's first check with every answer readable, before its
+    // solution was shown, is its counted one: it adds one exercise, and one right when every answer
+    // is.
     QList<Verdict> Check(const QStringList &answers, double percent);
     void ShowSolution();
     bool SolutionShown() const { return solutionShown; }

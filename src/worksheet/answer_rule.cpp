@@ -28,16 +28,21 @@ struct UnitSpellings
 const std::array<UnitSpellings, 6> &Units()
 {
     static const std::array<UnitSpellings, 6> units{{
-        {"n", {QStringLiteral("n"), QStringLiteral("newton"), QStringLiteral("newtons")}, {QStringLiteral("kn"), QStringLiteral("kilonewton"), QStringLiteral("kilonewtons")}},
+        {"n",
+         {QStringLiteral("n"), QStringLiteral("newton"), QStringLiteral("newtons")},
+         {QStringLiteral("kn"), QStringLiteral("kilonewton"), QStringLiteral("kilonewtons")}},
         {"g",
          {QStringLiteral("g"), QStringLiteral("gramo"), QStringLiteral("gramos")},
-         {QStringLiteral("kg"), QStringLiteral("kilo"), QStringLiteral("kilos"), QStringLiteral("kilogramo"), QStringLiteral("kilogramos"), QStringLiteral("mg"),
+         {QStringLiteral("kg"), QStringLiteral("kilo"), QStringLiteral("kilos"),
+          QStringLiteral("kilogramo"), QStringLiteral("kilogramos"), QStringLiteral("mg"),
           QStringLiteral("miligramo"), QStringLiteral("miligramos")}},
         {"cm3",
          {QStringLiteral("cm3"), QStringLiteral("cc"), QStringLiteral("ml")},
-         {QStringLiteral("l"), QStringLiteral("litro"), QStringLiteral("litros"), QStringLiteral("dm3"), QStringLiteral("m3")}},
+         {QStringLiteral("l"), QStringLiteral("litro"), QStringLiteral("litros"),
+          QStringLiteral("dm3"), QStringLiteral("m3")}},
         {"g/cm3",
-         {QStringLiteral("g/cm3"), QStringLiteral("g/cc"), QStringLiteral("g/ml"), QStringLiteral("kg/dm3"), QStringLiteral("kg/l")},
+         {QStringLiteral("g/cm3"), QStringLiteral("g/cc"), QStringLiteral("g/ml"),
+          QStringLiteral("kg/dm3"), QStringLiteral("kg/l")},
          {QStringLiteral("kg/m3"), QStringLiteral("g/l")}},
         {"m/s2", {QStringLiteral("m/s2")}, {}},
         {"%", {QStringLiteral("%")}, {}},
@@ -74,8 +79,8 @@ const QString kMarks = QStringLiteral(".,'\u2019\u00B4");
 Reading Read(const QString &answer, bool whole)
 {
     const QString text = answer.trimmed();
-    static const QRegularExpression grouped(
-        QStringLiteral("^([+-]?)(\\d{1,3}(?:\\.\\d{3})+|\\d{1,3}(?: \\d{3})+)(?:[,'\u2019\u00B4](\\d*))?"));
+    static const QRegularExpression grouped(QStringLiteral(
+        "^([+-]?)(\\d{1,3}(?:\\.\\d{3})+|\\d{1,3}(?: \\d{3})+)(?:[,'\u2019\u00B4](\\d*))?"));
     static const QRegularExpression plain(
         QStringLiteral("^([+-]?)(\\d*)(?:[.,'\u2019\u00B4](\\d*))?"));
     QRegularExpressionMatch match;
@@ -150,7 +155,7 @@ Verdict JudgeAnswer(const QString &answer, const QString &keyText, const QString
         return Verdict::Wrong;
     // A hair of room for the binary fractions: 1.085 against "1.08" at 0 % is in.
     return std::fabs(reading.value - key.value) <= *tolerance * (1 + 1e-9) ? Verdict::Right
-                                                                      : Verdict::Wrong;
+                                                                           : Verdict::Wrong;
 }
 
 QString VerdictText(Verdict verdict, const QString &unit)

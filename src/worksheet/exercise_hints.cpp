@@ -121,8 +121,8 @@ QString SlipNote(ProblemFamily family, int option, const ValueTexts &printed, co
         const std::optional<double> value = SlipValue(row.slip, printed, key, gravity);
         if (!value || !std::isfinite(*value))
             continue;
-        const double margin = std::max(std::fabs(*value) * percent / 100,
-                                       AnswerTolerance(keyText, 0).value_or(0));
+        const double margin =
+            std::max(std::fabs(*value) * percent / 100, AnswerTolerance(keyText, 0).value_or(0));
         if (std::fabs(given - *value) <= margin * (1 + 1e-9))
             return SlipText(row.slip);
     }

@@ -356,15 +356,16 @@ bool SolveRow(const SolverRow &row, Solving &s)
             const double Ds = s["Df"] * s.g / (s.g - s["g'"]);
             return s.Solve("Ds", Ds, QStringLiteral("Df·g/(g − g')"),
                            Plain(s.With("Df", u"g/cm³") + QStringLiteral(" · ") + s.gText +
-                                     QStringLiteral("/(") + s.gText + kMinus + s.With("g'", u"m/s²") +
-                                     u')',
+                                     QStringLiteral("/(") + s.gText + kMinus +
+                                     s.With("g'", u"m/s²") + u')',
                                  Ds));
         }
         {
             const double Df = s["Ds"] * (s.g - s["g'"]) / s.g;
             return s.Solve("Df", Df, QStringLiteral("Ds·(g − g')/g"),
-                           Plain(s.With("Ds", u"g/cm³") + QStringLiteral(" · (") + s.gText + kMinus +
-                                     s.With("g'", u"m/s²") + QStringLiteral(")/") + s.gText,
+                           Plain(s.With("Ds", u"g/cm³") + QStringLiteral(" · (") + s.gText +
+                                     kMinus + s.With("g'", u"m/s²") + QStringLiteral(")/") +
+                                     s.gText,
                                  Df));
         }
     case ProblemFamily::D:
@@ -377,8 +378,8 @@ bool SolveRow(const SolverRow &row, Solving &s)
                 const Written kg = Figures(s["M"] / s["Ds"] * s["Df"] / K, figures);
                 return std::pair{s.With("M", u"g") + u'/' + s.With("Ds", u"g/cm³") +
                                      QStringLiteral(" · ") + s.With("Df", u"g/cm³") +
-                                     QStringLiteral(" · ") + s.gText + QStringLiteral(" = ") + kg.text +
-                                     QStringLiteral(" kg · ") + s.gText,
+                                     QStringLiteral(" · ") + s.gText + QStringLiteral(" = ") +
+                                     kg.text + QStringLiteral(" kg · ") + s.gText,
                                  kg.value * s.g};
             }) && apparentFromMass();
         }
@@ -391,8 +392,8 @@ bool SolveRow(const SolverRow &row, Solving &s)
                        const Written e = Figures(E, figures);
                        const QString minusE = kMinus + e.text + QStringLiteral(" N");
                        return std::pair{s.With("V", u"cm³") + QStringLiteral(" · ") +
-                                            s.With("Ds", u"g/cm³") + QStringLiteral(" · ") + s.gText +
-                                            minusE + QStringLiteral(" = ") + kg.text +
+                                            s.With("Ds", u"g/cm³") + QStringLiteral(" · ") +
+                                            s.gText + minusE + QStringLiteral(" = ") + kg.text +
                                             QStringLiteral(" kg · ") + s.gText + minusE,
                                         kg.value * s.g - e.value};
                    });
@@ -403,7 +404,8 @@ bool SolveRow(const SolverRow &row, Solving &s)
             const double E = s["M"] * s.g / K - s["Wa"];
             if (!s.Solve(
                     "E", E, QStringLiteral("M·g − Wa"),
-                    Plain(s.Kg("M") + QStringLiteral(" · ") + s.gText + kMinus + s.With("Wa", u"N"), E)))
+                    Plain(s.Kg("M") + QStringLiteral(" · ") + s.gText + kMinus + s.With("Wa", u"N"),
+                          E)))
                 return false;
             if (E == 0)
                 return false;

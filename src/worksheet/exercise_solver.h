@@ -74,13 +74,11 @@ std::optional<ValueTexts> ReadPrintedTexts(ProblemFamily family, int option,
 // given text is empty or is not a number, a formula would divide by zero, or an asked text would
 // be empty.
 std::optional<ExerciseSolution> SolveExercise(ProblemFamily family, int option,
-                                              const ValueTexts &printed,
-                                              double gravity = kGravity);
+                                              const ValueTexts &printed, double gravity = kGravity);
 
 // The same from the statement's text.
 std::optional<ExerciseSolution> SolveStatement(ProblemFamily family, int option,
-                                               const QString &statement,
-                                               double gravity = kGravity);
+                                               const QString &statement, double gravity = kGravity);
 
 // The key line of solved quantities: "symbol = value unit" for each asked one, joined by ", ",
 // then the others in brackets: "E = 8.29 N, Vs = 845 cm³ (75 %)".

@@ -120,10 +120,10 @@ QString JoinedUnits(const QString &text)
     QString joined = text;
     joined.replace(beforeUnit, QString(QChar(0x00A0)));
     const QString joiner(QChar(0x2060));
-    joined.replace(QStringLiteral("m/s²"), QStringLiteral("m") + joiner + u'/' + joiner + u's' +
-                                               QChar(0x00B2));
-    joined.replace(QStringLiteral("g/cm³"), QStringLiteral("g") + joiner + u'/' + joiner +
-                                                QStringLiteral("cm³"));
+    joined.replace(QStringLiteral("m/s²"),
+                   QStringLiteral("m") + joiner + u'/' + joiner + u's' + QChar(0x00B2));
+    joined.replace(QStringLiteral("g/cm³"),
+                   QStringLiteral("g") + joiner + u'/' + joiner + QStringLiteral("cm³"));
     return joined;
 }
 

@@ -95,8 +95,8 @@ struct Drawn
 // What one family's draws share on a sheet (and along a class set).
 struct FamilyDraws
 {
-    QList<int> options;    // still allowed
-    QStringList &leftOut;  // of every family
+    QList<int> options;   // still allowed
+    QStringList &leftOut; // of every family
     History &history;
 };
 
@@ -149,8 +149,8 @@ std::optional<Drawn> DrawExercise(ProblemFamily family, FamilyDraws &draws,
             QList<const DensityRecord *> suitable;
             for (const DensityRecord &solid : tables.solids)
                 if (Suits(solid, family, df) &&
-                    (WithMass(family) ||
-                     !draws.history.spent.contains(SpentKey(family, option, solid.density, dfText))))
+                    (WithMass(family) || !draws.history.spent.contains(
+                                             SpentKey(family, option, solid.density, dfText))))
                     suitable << &solid;
             QString dsText;
             if (!suitable.isEmpty()) {
@@ -270,8 +270,8 @@ SheetResult ComposeOne(const SheetSettings &settings, const SheetTables &tables,
             result.sheet.solutions << exercise->solution;
             history.statements.insert(exercise->problem.Statement);
             if (!WithMass(family))
-                history.spent.insert(SpentKey(family, exercise->data.option, exercise->data.ds,
-                                              exercise->data.df));
+                history.spent.insert(
+                    SpentKey(family, exercise->data.option, exercise->data.ds, exercise->data.df));
             if (!draws.options.isEmpty())
                 continue;
         } else if (!draws.options.isEmpty()) {
@@ -548,7 +548,8 @@ QString LeftOutOptionsNote(const QStringList &leftOut)
     QStringList codes = leftOut;
     codes.sort();
     const QString last = codes.takeLast();
-    return QStringLiteral("Sin ejercicios bien condicionados de las opciones %1 y %2 con ese fluido")
+    return QStringLiteral(
+               "Sin ejercicios bien condicionados de las opciones %1 y %2 con ese fluido")
         .arg(codes.join(QStringLiteral(", ")), last);
 }
 

@@ -261,9 +261,8 @@ void NumberTextTest::formatNumber_data()
                                                          << "4503599627370000.00";
     QTest::newRow("beyond 2^63") << 1180591620717411303424.0 << "#0.00"
                                  << "1180591620720000000000.00";
-    QTest::newRow("largest double")
-        << std::numeric_limits<double>::max() << "#"
-        << QStringLiteral("179769313486") + QString(297, u'0');
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << "#"
+                                    << QStringLiteral("179769313486") + QString(297, u'0');
     QTest::newRow("a half of nines carries into a new digit") << 9.995 << "#0.00"
                                                               << "10.00";
     QTest::newRow("nines carry") << 99.996 << "#0.00"
@@ -373,7 +372,8 @@ void NumberTextTest::localeNeverMatters()
     const double pointValue = value;
     const QString written = FormatNumber(1234.5, QStringLiteral("#0.00"));
     const QString grouped = FormatMask(1234567.25, QStringLiteral("#, ##0.00"));
-    const QString manyPlaces = FormatMask(0.000123456789012, QStringLiteral("0.####################"));
+    const QString manyPlaces =
+        FormatMask(0.000123456789012, QStringLiteral("0.####################"));
 
     std::setlocale(LC_ALL, cLocale.c_str());
     QLocale::setDefault(before);

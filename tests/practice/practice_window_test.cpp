@@ -18,12 +18,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QProcess>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -570,8 +570,9 @@ void PracticeWindowTest::mainWindowComesForward()
     QVERIFY(practice->frameGeometry().intersects(form->frameGeometry()));
     Click("BtEsquema");
     const QRect area = form->screen()->availableGeometry();
-    const QRect beside(BesidePosition(form->frameGeometry(), practice->frameGeometry().size(), area),
-                       practice->frameGeometry().size());
+    const QRect beside(
+        BesidePosition(form->frameGeometry(), practice->frameGeometry().size(), area),
+        practice->frameGeometry().size());
     if (beside.intersects(form->frameGeometry()))
         QCOMPARE(practice->frameGeometry().topLeft(), form->frameGeometry().topLeft());
     else

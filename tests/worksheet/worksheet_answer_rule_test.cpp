@@ -48,14 +48,12 @@ void AnswerRuleTest::judging_data()
     QTest::newRow("a tighter margin") << u"1.1"_s << u"1.08"_s << u"N"_s << 1.0 << W;
     QTest::newRow("wider margin") << u"1.15"_s << u"1.08"_s << u"N"_s << 10.0 << R;
     QTest::newRow("0 %: half the last digit") << u"1.084"_s << u"1.08"_s << u"N"_s << 0.0 << R;
-    QTest::newRow("0 %: past half the last digit") << u"1.086"_s << u"1.08"_s << u"N"_s << 0.0
-                                                   << W;
+    QTest::newRow("0 %: past half the last digit") << u"1.086"_s << u"1.08"_s << u"N"_s << 0.0 << W;
     QTest::newRow("half a unit, small value") << u"0.024"_s << u"0.02"_s << u"N"_s << 2.0 << R;
-    QTest::newRow("past half a unit, small value") << u"0.026"_s << u"0.02"_s << u"N"_s << 2.0
-                                                   << W;
+    QTest::newRow("past half a unit, small value") << u"0.026"_s << u"0.02"_s << u"N"_s << 2.0 << W;
     QTest::newRow("half a unit of a whole key") << u"600.5"_s << u"600"_s << u"cm³"_s << 0.0 << R;
-    QTest::newRow("past half a unit of a whole key") << u"600.6"_s << u"600"_s << u"cm³"_s << 0.0
-                                                     << W;
+    QTest::newRow("past half a unit of a whole key")
+        << u"600.6"_s << u"600"_s << u"cm³"_s << 0.0 << W;
     QTest::newRow("a key of zero") << u"0,0"_s << u"0.00"_s << u"N"_s << 2.0 << R;
     QTest::newRow("zero for a number") << u"0.00"_s << u"6.18"_s << u"m/s²"_s << 2.0 << W;
     QTest::newRow("negative for positive") << u"-1.08"_s << u"1.08"_s << u"N"_s << 2.0 << W;
@@ -74,26 +72,24 @@ void AnswerRuleTest::judging_data()
     QTest::newRow("a mark alone") << u"."_s << u"0"_s << u"N"_s << 2.0 << U;
 
     // Thousands, only for the quantities written whole.
-    QTest::newRow("thousands with a point, grams") << u"1.200"_s << u"1200"_s << u"g"_s << 0.0
-                                                   << R;
-    QTest::newRow("thousands with a blank, cm³") << u"1 200"_s << u"1200"_s << u"cm³"_s << 0.0
-                                                 << R;
+    QTest::newRow("thousands with a point, grams") << u"1.200"_s << u"1200"_s << u"g"_s << 0.0 << R;
+    QTest::newRow("thousands with a blank, cm³") << u"1 200"_s << u"1200"_s << u"cm³"_s << 0.0 << R;
     QTest::newRow("thousands and a unit") << u"1.200 cm3"_s << u"1200"_s << u"cm³"_s << 0.0 << R;
-    QTest::newRow("a point is a decimal mark for a force") << u"1.200"_s << u"1.20"_s << u"N"_s
-                                                           << 0.0 << R;
-    QTest::newRow("a blank is no grouping for a force") << u"1 200"_s << u"1200"_s << u"N"_s
-                                                        << 0.0 << U;
+    QTest::newRow("a point is a decimal mark for a force")
+        << u"1.200"_s << u"1.20"_s << u"N"_s << 0.0 << R;
+    QTest::newRow("a blank is no grouping for a force")
+        << u"1 200"_s << u"1200"_s << u"N"_s << 0.0 << U;
     QTest::newRow("not groups of three") << u"12.00"_s << u"12"_s << u"g"_s << 0.0 << R;
 
     // The unit, when typed: case and blanks aside.
     const QList<std::pair<QString, QString>> spellings{
-        {u"N"_s, u"N"_s},        {u"N"_s, u"newton"_s},     {u"N"_s, u"Newtons"_s},
-        {u"g"_s, u"g"_s},        {u"g"_s, u"gramo"_s},      {u"g"_s, u"GRAMOS"_s},
-        {u"cm³"_s, u"cm³"_s},    {u"cm³"_s, u"cm3"_s},      {u"cm³"_s, u"cc"_s},
-        {u"cm³"_s, u"ml"_s},     {u"g/cm³"_s, u"g/cm³"_s},  {u"g/cm³"_s, u"g/cm3"_s},
-        {u"g/cm³"_s, u"g/cc"_s}, {u"g/cm³"_s, u"g / ml"_s}, {u"g/cm³"_s, u"kg/dm³"_s},
-        {u"g/cm³"_s, u"kg/dm3"_s}, {u"g/cm³"_s, u"kg/l"_s}, {u"m/s²"_s, u"m/s²"_s},
-        {u"m/s²"_s, u"m/s2"_s},  {u"m/s²"_s, u"m/s^2"_s},   {u"%"_s, u"%"_s}};
+        {u"N"_s, u"N"_s},          {u"N"_s, u"newton"_s},     {u"N"_s, u"Newtons"_s},
+        {u"g"_s, u"g"_s},          {u"g"_s, u"gramo"_s},      {u"g"_s, u"GRAMOS"_s},
+        {u"cm³"_s, u"cm³"_s},      {u"cm³"_s, u"cm3"_s},      {u"cm³"_s, u"cc"_s},
+        {u"cm³"_s, u"ml"_s},       {u"g/cm³"_s, u"g/cm³"_s},  {u"g/cm³"_s, u"g/cm3"_s},
+        {u"g/cm³"_s, u"g/cc"_s},   {u"g/cm³"_s, u"g / ml"_s}, {u"g/cm³"_s, u"kg/dm³"_s},
+        {u"g/cm³"_s, u"kg/dm3"_s}, {u"g/cm³"_s, u"kg/l"_s},   {u"m/s²"_s, u"m/s²"_s},
+        {u"m/s²"_s, u"m/s2"_s},    {u"m/s²"_s, u"m/s^2"_s},   {u"%"_s, u"%"_s}};
     for (const auto &[unit, typed] : spellings)
         QTest::addRow("%s as %s", qPrintable(unit), qPrintable(typed))
             << u"12,5 "_s + typed << u"12.5"_s << unit << 2.0 << R;
@@ -109,8 +105,8 @@ void AnswerRuleTest::judging_data()
     QTest::newRow("kg/m³ for g/cm³") << u"1150 kg/m³"_s << u"1.15"_s << u"g/cm³"_s << 2.0 << S;
     QTest::newRow("kg for a force") << u"8,29 kg"_s << u"8.29"_s << u"N"_s << 2.0 << X;
     QTest::newRow("N for a mass") << u"871 N"_s << u"871"_s << u"g"_s << 2.0 << X;
-    QTest::newRow("g/cm³ for an acceleration") << u"6,18 g/cm3"_s << u"6.18"_s << u"m/s²"_s << 2.0
-                                               << X;
+    QTest::newRow("g/cm³ for an acceleration")
+        << u"6,18 g/cm3"_s << u"6.18"_s << u"m/s²"_s << 2.0 << X;
     QTest::newRow("% for a volume") << u"75 %"_s << u"845"_s << u"cm³"_s << 2.0 << X;
 
     // Anything else is no number.
@@ -146,8 +142,7 @@ void AnswerRuleTest::verdictTexts()
 void AnswerRuleTest::hints()
 {
     QCOMPARE(HintLines(ProblemFamily::B, 1), (QStringList{u"E = W = M·g"_s, u"Vs = M/Df"_s}));
-    QCOMPARE(HintLines(ProblemFamily::D, 4),
-             (QStringList{u"E = M·g − Wa"_s, u"Ds = Df·M·g/E"_s}));
+    QCOMPARE(HintLines(ProblemFamily::D, 4), (QStringList{u"E = M·g − Wa"_s, u"Ds = Df·M·g/E"_s}));
     QCOMPARE(HintLines(ProblemFamily::C, 1), QStringList{u"g' = g·(Ds − Df)/Ds"_s});
     QVERIFY(HintLines(ProblemFamily::B, 4).isEmpty());
     for (const QString &line : HintLines(ProblemFamily::D, 6))
@@ -177,8 +172,8 @@ void AnswerRuleTest::slips_data()
                                            << u"50"_s << 200.0 << SlipText(Slip::InvertedRatio);
     QTest::newRow("B2 a wrong answer like no slip")
         << int(F::B) << 2 << u"V=1200 Ds=0.50 Df=0.80"_s << u"E"_s << u"5.89"_s << 7.0 << QString();
-    QTest::newRow("C1 has no slip of these") << int(F::C) << 1 << u"Ds=2.70 Df=1.00"_s << u"g'"_s
-                                             << u"6.18"_s << 9.81 << QString();
+    QTest::newRow("C1 has no slip of these")
+        << int(F::C) << 1 << u"Ds=2.70 Df=1.00"_s << u"g'"_s << u"6.18"_s << 9.81 << QString();
 }
 
 void AnswerRuleTest::slips()

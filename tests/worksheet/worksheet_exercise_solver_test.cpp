@@ -81,8 +81,7 @@ void ExerciseSolverTest::everyOption_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("working");
     using F = ProblemFamily;
-    QTest::newRow("A1 %") << int(F::A) << 1 << u"Ds=0.50 Df=1.00"_s
-                          << u"% = 50 %"_s
+    QTest::newRow("A1 %") << int(F::A) << 1 << u"Ds=0.50 Df=1.00"_s << u"% = 50 %"_s
                           << QStringList{u"% = Ds/Df·100 = 0.50/1.00·100 = 50 %"_s};
     QTest::newRow("A2 Ds") << int(F::A) << 2 << u"pct=24 Df=1.03"_s << u"Ds = 0.25 g/cm³"_s
                            << QStringList{u"Ds = %·Df/100 = 24 · 1.03 g/cm³/100 = 0.25 g/cm³"_s};
@@ -108,17 +107,14 @@ void ExerciseSolverTest::everyOption_data()
                              << u"Df = 0.80 g/cm³, E = 5.89 N"_s
                              << QStringList{u"Df = M/Vs = 600 g/750 cm³ = 0.80 g/cm³"_s,
                                             u"E = W = M·g = 0.600 kg · 9.81 m/s² = 5.89 N"_s};
-    QTest::newRow("C1 g'") << int(F::C) << 1 << u"Ds=2.70 Df=1.00"_s
-                           << u"g' = 6.18 m/s²"_s
+    QTest::newRow("C1 g'") << int(F::C) << 1 << u"Ds=2.70 Df=1.00"_s << u"g' = 6.18 m/s²"_s
                            << QStringList{u"g' = g·(Ds − Df)/Ds = 9.81 m/s² · (2.70 − 1.00)/2.70 = "
                                           u"6.18 m/s²"_s};
-    QTest::newRow("C2 Ds") << int(F::C) << 2 << u"Df=1.00 g'=6.18"_s
-                           << u"Ds = 2.70 g/cm³"_s
+    QTest::newRow("C2 Ds") << int(F::C) << 2 << u"Df=1.00 g'=6.18"_s << u"Ds = 2.70 g/cm³"_s
                            << QStringList{
                                   u"Ds = Df·g/(g − g') = 1.00 g/cm³ · 9.81 m/s²/(9.81 m/s² − "
                                   u"6.18 m/s²) = 2.70 g/cm³"_s};
-    QTest::newRow("C3 Df") << int(F::C) << 3 << u"Ds=2.70 g'=6.18"_s
-                           << u"Df = 1.00 g/cm³"_s
+    QTest::newRow("C3 Df") << int(F::C) << 3 << u"Ds=2.70 g'=6.18"_s << u"Df = 1.00 g/cm³"_s
                            << QStringList{u"Df = Ds·(g − g')/g = 2.70 g/cm³ · (9.81 m/s² − 6.18 "
                                           u"m/s²)/9.81 m/s² = 1.00 g/cm³"_s};
     // 871 g of 2.70 g/cm3 are 322.6 cm3, which displace 0.3226 kg of water.
@@ -155,19 +151,18 @@ void ExerciseSolverTest::everyOption_data()
                                            u"1.00) · 9.81 m/s²) = 0.8710 kg = 871 g"_s,
                                            u"V = M/Ds = 871.0 g/2.70 g/cm³ = 323 cm³"_s};
     // With a decimal comma the printed texts read the same.
-    QTest::newRow("C1 with commas")
-        << int(F::C) << 1 << u"Ds=2,70 Df=1,00"_s << u"g' = 6.18 m/s²"_s
-        << QStringList{u"g' = g·(Ds − Df)/Ds = 9.81 m/s² · (2,70 − "
-                       u"1,00)/2,70 = 6.18 m/s²"_s};
+    QTest::newRow("C1 with commas") << int(F::C) << 1 << u"Ds=2,70 Df=1,00"_s << u"g' = 6.18 m/s²"_s
+                                    << QStringList{u"g' = g·(Ds − Df)/Ds = 9.81 m/s² · (2,70 − "
+                                                   u"1,00)/2,70 = 6.18 m/s²"_s};
     // The sheet's g goes into every formula and every working line, written as chosen.
     QTest::newRow("C1 with g = 10")
         << int(F::C) << 1 << u"Ds=2.70 Df=1.00 g=10"_s << u"g' = 6.30 m/s²"_s
         << QStringList{u"g' = g·(Ds − Df)/Ds = 10 m/s² · (2.70 − 1.00)/2.70 = 6.30 m/s²"_s};
-    QTest::newRow("B1 with g = 9.8")
-        << int(F::B) << 1 << u"M=600 Ds=0.50 Df=1.00 g=9.8"_s << u"E = 5.88 N, Vs = 600 cm³ (50 %)"_s
-        << QStringList{u"E = W = M·g = 0.600 kg · 9.8 m/s² = 5.88 N"_s,
-                       u"Vs = M/Df = 600 g/1.00 g/cm³ = 600 cm³"_s,
-                       u"% = Ds/Df·100 = 0.50/1.00·100 = 50 %"_s};
+    QTest::newRow("B1 with g = 9.8") << int(F::B) << 1 << u"M=600 Ds=0.50 Df=1.00 g=9.8"_s
+                                     << u"E = 5.88 N, Vs = 600 cm³ (50 %)"_s
+                                     << QStringList{u"E = W = M·g = 0.600 kg · 9.8 m/s² = 5.88 N"_s,
+                                                    u"Vs = M/Df = 600 g/1.00 g/cm³ = 600 cm³"_s,
+                                                    u"% = Ds/Df·100 = 0.50/1.00·100 = 50 %"_s};
     // Forces always with two decimals: 0.5 kg under 10 m/s² weigh 5.00 N.
     QTest::newRow("B1, a whole force keeps its decimals")
         << int(F::B) << 1 << u"M=500 Ds=0.50 Df=1.00 g=10"_s << u"E = 5.00 N, Vs = 500 cm³ (50 %)"_s
@@ -274,16 +269,15 @@ void ExerciseSolverTest::conditioning_data()
     QTest::addColumn<bool>("well");
     using F = ProblemFamily;
     // Wa = M·g − V·Df·g: 8.54 − 7.85 N hangs on the last digits of 871 g and 800 cm³.
-    QTest::newRow("D3, a difference of close numbers") << int(F::D) << 3 << u"M=871 V=800 Df=1.00"_s
-                                                       << false;
+    QTest::newRow("D3, a difference of close numbers")
+        << int(F::D) << 3 << u"M=871 V=800 Df=1.00"_s << false;
     QTest::newRow("D3, apart") << int(F::D) << 3 << u"M=871 V=323 Df=1.00"_s << true;
     // g' = g·(1 − Df/Ds): 1.64 m/s² moves 0.08 when Df/Ds moves 1 %.
     QTest::newRow("C1, Ds near Df") << int(F::C) << 1 << u"Ds=1.20 Df=1.00"_s << false;
     QTest::newRow("C1, Ds far from Df") << int(F::C) << 1 << u"Ds=2.70 Df=1.00"_s << true;
     QTest::newRow("A1, a ratio") << int(F::A) << 1 << u"Ds=0.92 Df=1.00"_s << true;
     // Osmium in water: Ds = Df·W/(W − Wa) with 9.00 N of 9.43 N.
-    QTest::newRow("D4, a 4 % difference") << int(F::D) << 4 << u"M=961 Wa=9.00 Df=1.00"_s
-                                          << false;
+    QTest::newRow("D4, a 4 % difference") << int(F::D) << 4 << u"M=961 Wa=9.00 Df=1.00"_s << false;
     // Half a unit of the key's last decimal is room enough: 3 g of ice.
     QTest::newRow("B3, a key of whole grams") << int(F::B) << 3 << u"M=3 V=3 Df=1.00"_s << true;
 }

@@ -15,8 +15,8 @@
 #include "worksheet/worksheet.h"
 
 #include <QMap>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <cmath>

@@ -302,10 +302,12 @@ void WorksheetLogicTest::dataBelongToTheFamily()
         QVERIFY2(floats ? ds < df : ds >= df, qPrintable(data.ds));
         // Without a mass, a solid of the table makes way for drawn densities once it has given
         // its statement; with one, the table's solids are drawn whenever one suits the fluid.
-        const bool suits = std::any_of(tables.solids.begin(), tables.solids.end(), [&](auto &solid) {
-            double density = 0;
-            return ReadNumber(solid.density, density) && (floats ? density < df : density >= df);
-        });
+        const bool suits =
+            std::any_of(tables.solids.begin(), tables.solids.end(), [&](auto &solid) {
+                double density = 0;
+                return ReadNumber(solid.density, density) &&
+                       (floats ? density < df : density >= df);
+            });
         if (withMass && suits) {
             QVERIFY2(tableDensities.contains(data.ds), qPrintable(data.ds));
         } else if (!tableDensities.contains(data.ds)) {

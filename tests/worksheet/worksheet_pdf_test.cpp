@@ -231,7 +231,8 @@ void WorksheetPdfTest::unitsNeverSplit()
         const QStringList lines = PdfLines(u"clase.pdf"_s);
         QVERIFY(lines.size() > 100);
         static const QRegularExpression endsInNumber(u"\\d$"_s);
-        static const QRegularExpression startsWithUnit(u"^(N|kg|g|cm³|g/cm³|m/s²|%|/s²|/cm³|s²|cm³)(\\W|$)"_s);
+        static const QRegularExpression startsWithUnit(
+            u"^(N|kg|g|cm³|g/cm³|m/s²|%|/s²|/cm³|s²|cm³)(\\W|$)"_s);
         int broken = 0;
         for (qsizetype k = 1; k < lines.size(); ++k) {
             const QString before = lines[k - 1].trimmed();
@@ -247,9 +248,10 @@ void WorksheetPdfTest::unitsNeverSplit()
         }
         QCOMPARE(broken, 0);
     }
-    QCOMPARE(JoinedUnits(u"9.81 m/s² − 4,65 m/s² = 1.00 g/cm³, (75 %) 8 N"_s),
-             u"9.81\u00A0m\u2060/\u2060s² − 4,65\u00A0m\u2060/\u2060s² = 1.00\u00A0g\u2060/\u2060cm³, "
-             u"(75\u00A0%) 8\u00A0N"_s);
+    QCOMPARE(
+        JoinedUnits(u"9.81 m/s² − 4,65 m/s² = 1.00 g/cm³, (75 %) 8 N"_s),
+        u"9.81\u00A0m\u2060/\u2060s² − 4,65\u00A0m\u2060/\u2060s² = 1.00\u00A0g\u2060/\u2060cm³, "
+        u"(75\u00A0%) 8\u00A0N"_s);
 }
 
 void WorksheetPdfTest::fontsEmbedded()

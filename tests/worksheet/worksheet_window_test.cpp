@@ -32,8 +32,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTest>
 
 #include <QTimer>
@@ -496,9 +496,8 @@ void WorksheetWindowTest::alsoToAProblemFile()
     desktop.printToFile = u"impresa.pdf"_s;
     WhenModal(u"FPrbls"_s, [&](QDialog *problems) { NameAndOk(problems, u"tema"_s); });
     Click("BtImprimir");
-    QCOMPARE(ReadBytes(path),
-             "antes\r\n" + Entries(ProblemFileExercises({expected})) +
-                 Entries(ProblemFileExercises({expected})));
+    QCOMPARE(ReadBytes(path), "antes\r\n" + Entries(ProblemFileExercises({expected})) +
+                                  Entries(ProblemFileExercises({expected})));
     QCOMPARE(desktop.printDialogs, 1);
 }
 
