@@ -93,11 +93,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Check(masked.isEmpty());
         return 0;
     }
+    // The value is taken to 12 significant digits before the mask rounds it, so the text may
+    // stand a hair further than half a unit from it: 5·10^-12 of the value at most.
     const double unit = std::pow(10.0, -info.places);
+    const double hair = 1e-11 * std::fabs(value);
     if (text.isEmpty()) {
         // Only a value that rounds to nothing under a mask without "0" placeholders.
         Check(!info.hasZero);
-        Check(std::fabs(value) <= unit / 2 * (1 + 1e-12));
+        Check(std::fabs(value) <= unit / 2 + hair);
         return 0;
     }
     if (text.startsWith(QLatin1Char('-')))
@@ -112,11 +115,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // "0.00" reads as no number: only the bare "0" is an accepted zero.
         Check(ok == (text == QLatin1String("0")));
         Check(read == 0);
-        Check(std::fabs(value) <= unit / 2 * (1 + 1e-12));
+        Check(std::fabs(value) <= unit / 2 + hair);
         Check(!text.startsWith(QLatin1Char('-')));
         return 0;
     }
     Check(ok);
-    Check(std::fabs(read - value) <= unit / 2 + 1e-12 * std::fabs(value));
+    Check(std::fabs(read - value) <= unit / 2 + hair);
     return 0;
 }
