@@ -7,6 +7,9 @@
 #include "worksheet/moodle_export.h"
 #include "worksheet/sheet_arguments.h"
 #include "worksheet/sheet_document.h"
+#include "worksheet/sheet_outputs.h"
+
+#include "platform/file_names.h"
 
 #include <QDateTime>
 #include <QTextStream>
@@ -50,12 +53,12 @@ int RunSheetCommand(const QStringList &arguments, QTextStream &out, QTextStream 
     if (!set.dropped.isEmpty())
         err << DroppedFamilyNote(set.dropped) << Qt::endl;
 
-    const QString caller = qEnvironmentVariable(kCallerFolderVariable);
+    const QString caller = FileNameFromBytes(qgetenv(kCallerFolderVariable));
     const QString path = OutputPath(read.output, caller);
     const QString keyPath =
         read.keyOutput.isEmpty() ? QString() : OutputPath(read.keyOutput, caller);
     const QString moodle = read.moodle.isEmpty() ? QString() : OutputPath(read.moodle, caller);
-    if (keyPath == path || moodle == path || (!moodle.isEmpty() && moodle == keyPath))
+    if (!OutputsApart({path, keyPath, moodle}))
         return Refuse(err, QString::fromUtf16(kSameFileRefusal));
     int writeError = 0;
     const QString failed =
