@@ -80,6 +80,11 @@ QByteArray FileNameBytes(const QString &name)
     qsizetype start = 0; // of the text not yet encoded
     for (qsizetype k = 0; k < name.size(); ++k) {
         const char16_t c = name[k].unicode();
+        // The low half of a pair (a character beyond U+FFFF) is no escaped byte.
+        if (QChar::isHighSurrogate(c) && k + 1 < name.size() && name[k + 1].isLowSurrogate()) {
+            ++k;
+            continue;
+        }
         if (c < kEscapeBase + 0x80 || c > kEscapeBase + 0xFF)
             continue;
         bytes += QStringView(name).mid(start, k - start).toUtf8();
