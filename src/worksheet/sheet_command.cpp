@@ -10,12 +10,27 @@
 #include "worksheet/sheet_outputs.h"
 
 #include "platform/file_names.h"
+#include "platform/text_file.h"
 
 #include <QDateTime>
 #include <QTextStream>
 
 namespace taluv {
 namespace {
+
+// The text of the sheets in place of their PDFs, where the keys' place puts them (the keys are
+// in each sheet's text).
+QString WriteSheetTexts(const QList<Worksheet> &sheets, const QString &path, const QString &keyPath,
+                        int *error)
+{
+    QByteArray text;
+    for (const Worksheet &sheet : sheets)
+        text += WorksheetText(sheet).toUtf8();
+    for (const QString &file : {path, keyPath})
+        if (!file.isEmpty() && !WriteFileAtomically(file, text, error))
+            return file;
+    return QString();
+}
 
 int Refuse(QTextStream &err, const QString &what)
 {
@@ -25,7 +40,8 @@ int Refuse(QTextStream &err, const QString &what)
 
 } // namespace
 
-int RunSheetCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
+int RunSheetCommand(const QStringList &arguments, QTextStream &out, QTextStream &err,
+                    Painted painted)
 {
     const SheetArgumentsParse parse = ParseSheetArguments(arguments);
     if (!parse.arguments)
@@ -62,7 +78,9 @@ int RunSheetCommand(const QStringList &arguments, QTextStream &out, QTextStream 
         return Refuse(err, QString::fromUtf16(kSameFileRefusal));
     int writeError = 0;
     const QString failed =
-        SaveClassSet(set.sheets, settings->solutions, path, keyPath, &writeError);
+        painted == Painted::Yes
+            ? SaveClassSet(set.sheets, settings->solutions, path, keyPath, &writeError)
+            : WriteSheetTexts(set.sheets, path, keyPath, &writeError);
     if (!failed.isEmpty()) {
         err << CannotWriteMessage(failed, writeError) << Qt::endl;
         return 1;
