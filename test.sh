@@ -25,7 +25,9 @@ report() {
 suite() {
     local preset=$1 status=0
     echo "== build and test ($preset)"
-    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" >/dev/null
+    # Configured every time: a tree first built by ./run.sh, or before a test was added, gets
+    # every test (a test registered only where its tools are, like the Orca scenarios).
+    cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs" 2>&1 | tee "$log" || status=$?
     summary+=("$preset: $(grep -E '^[0-9]+% tests passed' "$log" || echo 'no summary')")
@@ -40,7 +42,7 @@ suite dev
 suite asan
 
 echo "== fuzz targets"
-[ -f build/fuzz/build.ninja ] || cmake --preset fuzz >/dev/null
+cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 if ! scripts/run_fuzzers.sh build/fuzz 2>&1 | tee "$log"; then
     summary+=("fuzz: $(tail -n 1 "$log")")
@@ -52,14 +54,14 @@ summary+=("fuzz: $(tail -n 1 "$log")")
 # The benchmarks are run by ./bench.sh, on a quiet machine; here they are only built, so that
 # none stops compiling unseen.
 echo "== benchmarks (built, not run)"
-[ -f build/bench/build.ninja ] || cmake --preset bench >/dev/null
+cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$jobs"
 summary+=("bench: built")
 
 echo "== licences (reuse lint)"
-if ! reuse lint >"$log" 2>&1; then
+if ! scripts/licence_lint.sh >"$log" 2>&1; then
     cat "$log"
-    summary+=("reuse: not compliant (scripts/add_licence_headers.sh marks the files of ours)")
+    summary+=("reuse: not compliant (see above; scripts/add_licence_headers.sh marks the files of ours)")
     report
     exit 1
 fi

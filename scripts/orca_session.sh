@@ -53,6 +53,9 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -1 "$work/display")"
+# Heard on this X server, whatever platform the caller's environment chose (offscreen in a shell
+# without a display, where TALUV would start with no window for Orca to hear).
+export QT_QPA_PLATFORM=xcb
 
 status=0
 dbus-run-session -- bash "$root/scripts/orca_scenarios.sh" "$@" || status=$?

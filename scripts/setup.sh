@@ -14,13 +14,14 @@ run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-de
               qt6-charts-dev libqt6opengl6-dev
               qt6-translations-l10n)
 # file and lintian: the package's checks (dpkg-shlibdeps through cpack needs file); graphviz: the
-# library graph of docs/images; reuse: every file's licence (./test.sh); orca, openbox, xdotool,
+# library graph of docs/images; reuse: every file's licence (./test.sh), with git, through which it
+# leaves out what .gitignore names (a minimal Debian has no git); orca, openbox, xdotool,
 # speech-dispatcher: what the Orca screen reader says of the program (scripts/orca_session.sh, run
 # by the tests when orca is there); libbenchmark-dev: ./test.sh builds the benchmarks, so they
 # keep compiling.
 test_packages=(clang libclang-rt-14-dev desktop-file-utils appstream poppler-utils dpkg-dev
                libbenchmark-dev
-               file lintian locales graphviz reuse
+               file lintian locales graphviz reuse git
                xvfb xauth dbus-daemon at-spi2-core orca openbox xdotool speech-dispatcher
                speech-dispatcher-espeak-ng)
 bench_packages=(libbenchmark-dev xvfb xauth x11-utils imagemagick python3)

@@ -5,7 +5,9 @@
 // Any arguments after "--hoja", run as the command line runs them: never a crash, and only the
 // exit codes 0 (each file written, its path printed), 1 (a write or a table that failed, told) and
 // 2 (a refusal: what was wrong, then the usage). The arguments are the input split at NUL bytes;
-// every "/" becomes "_", so whatever --salida names stays inside the scratch folder.
+// every "/" becomes "_", so whatever --salida names stays inside the scratch folder. The sheets are
+// composed and written, not painted (one PDF per input ran some ten inputs a second); the one
+// sheet of the start is painted.
 #include "support/scratch_folder.h"
 #include "worksheet/sheet_arguments.h"
 #include "worksheet/sheet_command.h"
@@ -31,11 +33,12 @@ extern "C" const char *__lsan_default_suppressions()
 
 namespace {
 
-int Run(const QStringList &arguments, QString *out, QString *err)
+int Run(const QStringList &arguments, QString *out, QString *err,
+        taluv::Painted painted = taluv::Painted::No)
 {
     QTextStream outStream(out);
     QTextStream errStream(err);
-    const int code = taluv::RunSheetCommand(arguments, outStream, errStream);
+    const int code = taluv::RunSheetCommand(arguments, outStream, errStream, painted);
     outStream.flush();
     errStream.flush();
     return code;
@@ -58,7 +61,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     QString out;
     QString err;
     Check(Run({QStringLiteral("2"), QStringLiteral("--salida"), QStringLiteral("warm.pdf")}, &out,
-              &err) == 0);
+              &err, taluv::Painted::Yes) == 0);
     QFile::remove(QStringLiteral("warm.pdf"));
     return 0;
 }

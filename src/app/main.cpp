@@ -6,6 +6,7 @@
 #include "app/session_end.h"
 #include "densities/density_recovery.h"
 #include "platform/desktop.h"
+#include "platform/file_names.h"
 #include "platform/startup_probe.h"
 #include "platform/text_file.h"
 #include "windows/geometry.h"
@@ -52,7 +53,12 @@ int main(int argc, char *argv[])
         QGuiApplication app(argc, argv);
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return taluv::RunSheetCommand(QCoreApplication::arguments().mid(2), out, err);
+        // The file names as the system's bytes, whatever they are (Qt's arguments() would turn
+        // a name that is not UTF-8 into another).
+        QStringList arguments;
+        for (int k = 2; k < argc; ++k)
+            arguments << taluv::FileNameFromBytes(QByteArray(argv[k]));
+        return taluv::RunSheetCommand(arguments, out, err);
     }
 
     taluv::StartupPhase("main");

@@ -4,6 +4,8 @@
 
 #include "platform/text_file.h"
 
+#include "platform/file_names.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -144,7 +146,7 @@ FileStamp StampFile(const QString &path, const QByteArray &bytes)
     stamp.hash = QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
 #ifdef Q_OS_UNIX
     struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
+    if (::stat(FileNameBytes(path).constData(), &info) == 0) {
         stamp.exists = true;
         stamp.size = qint64(info.st_size);
         stamp.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;

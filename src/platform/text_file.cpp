@@ -4,6 +4,8 @@
 
 #include "text_file.h"
 
+#include "platform/file_names.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -52,7 +54,7 @@ int OpenRetrying(const char *name, int flags, mode_t mode = 0)
 // waits for a writer.
 FileRead OpenForReading(const QString &path, Descriptor &file, int &error)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = FileNameBytes(path);
     if (name.isEmpty())
         return FileRead::Missing;
     struct stat info;
@@ -95,42 +97,6 @@ qint64 ReadSome(int fd, char *out, qint64 size)
     return total;
 }
 
-bool WriteAll(int fd, const char *data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n == 0)
-            errno = EIO;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= n;
-    }
-    return true;
-}
-
-bool Sync(int fd)
-{
-    int result;
-    do
-        result = ::fsync(fd);
-    while (result != 0 && errno == EINTR);
-    return result == 0;
-}
-
-// Makes a rename in the file's folder durable. Some file systems cannot sync a folder; the file
-// itself is already synced, so that is not a failure of the save.
-void SyncFolderOf(const QString &path)
-{
-    const QFileInfo target(QFileInfo(path).canonicalFilePath());
-    const QByteArray folder = QFile::encodeName(target.absolutePath());
-    Descriptor dir;
-    dir.fd = OpenRetrying(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir.fd >= 0)
-        Sync(dir.fd);
-}
 #else
 FileRead OpenForReading(const QString &path, QFile &file, int &error)
 {
@@ -198,29 +164,10 @@ bool WriteWhole(const QString &path, const QByteArray &bytes, int &why)
 {
 #ifdef Q_OS_UNIX
     // A device, a FIFO or a folder is never replaced by a file, nor a link that leads to none:
-    // QSaveFile would rename its copy over whatever is there (as root over /dev/full).
+    // the rename would put the copy over whatever is there (as root over /dev/full).
     if (!MayWriteOver(path, &why))
         return false;
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
-        why = errno;
-        return false;
-    }
-    // Written and synced straight to the new copy, each step checked before the rename, so the
-    // system's reason is kept (and no buffered write can fail unseen inside commit()).
-    if (!WriteAll(file.handle(), bytes.constData(), bytes.size()) || !Sync(file.handle())) {
-        why = errno;
-        file.cancelWriting();
-        return false;
-    }
-    errno = 0;
-    if (!file.commit()) {
-        why = errno;
-        return false;
-    }
-    SyncFolderOf(path);
-    return true;
+    return ReplaceFileWith(FileNameBytes(path), bytes, why);
 #else
     if (!MayWriteOver(path, &why))
         return false;
@@ -243,7 +190,7 @@ bool WriteWhole(const QString &path, const QByteArray &bytes, int &why)
 AppendResult AppendWhole(const QString &path, const QStringList &lines, int &why)
 {
 #ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = FileNameBytes(path);
     if (name.isEmpty())
         return AppendResult::Failed;
     struct stat info;
@@ -280,7 +227,7 @@ AppendResult AppendWhole(const QString &path, const QStringList &lines, int &why
     const QByteArray bytes =
         EncodeLines(lines, &ok, marked ? TextEncoding::Utf8 : TextEncoding::Windows1252);
     const off_t oldSize = info.st_size;
-    if (ok && WriteAll(file.fd, bytes.constData(), bytes.size()) && Sync(file.fd))
+    if (ok && WriteAllTo(file.fd, bytes.constData(), bytes.size()) && SyncTo(file.fd))
         return AppendResult::Appended;
     why = ok ? errno : kCannotEncode;
     // Half an entry must not stay: the file goes back to what it was.
@@ -389,7 +336,7 @@ bool MayWriteOver(const QString &path, int *error)
 {
     int why = 0;
 #ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = FileNameBytes(path);
     struct stat info;
     if (name.isEmpty()) {
         why = ENOENT;

@@ -13,6 +13,7 @@
 #include "worksheet/moodle_export.h"
 #include "worksheet/sheet_arguments.h"
 #include "worksheet/sheet_document.h"
+#include "worksheet/sheet_outputs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,7 +89,7 @@ void FHoja::SavePdf()
                                     QStringLiteral("PDF (*.pdf)"));
         if (keyPath.isEmpty())
             return;
-        if (QFileInfo(keyPath).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) {
+        if (!OutputsApart({path, keyPath})) {
             desktop.ShowMessage(this, QString::fromUtf16(kSameFileRefusal),
                                 QString::fromUtf16(kSheetRefusalTitle));
             return;

@@ -4,8 +4,9 @@
 
 #include "worksheet/sheet_arguments.h"
 
+#include "platform/file_names.h"
+
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace taluv {
@@ -93,10 +94,12 @@ QString ProgramUsage()
 
 QString OutputPath(const QString &output, const QString &callerFolder)
 {
-    if (QFileInfo(output).isAbsolute())
+    // Joined by hand: Qt would take a name beginning with ":" for a resource, and would lose a
+    // current folder whose name is not UTF-8.
+    if (output.startsWith(u'/'))
         return QDir::cleanPath(output);
-    const QString base = callerFolder.isEmpty() ? QDir::currentPath() : callerFolder;
-    return QDir::cleanPath(QDir(base).absoluteFilePath(output));
+    const QString base = callerFolder.isEmpty() ? CurrentFolder() : callerFolder;
+    return QDir::cleanPath(base + u'/' + output);
 }
 
 std::optional<std::uint32_t> ReadSeed(const QString &text)
@@ -211,6 +214,11 @@ SheetArgumentsParse ParseSheetArguments(const QStringList &arguments)
             option == u"--salida" || option == u"--soluciones" || option == u"--moodle";
         if (path && value.isEmpty()) {
             parse.error = QStringLiteral("Falta el valor de ") + option;
+            return parse;
+        }
+        // "--salida --coma" has left the file out, not named a file "--coma".
+        if (path && value.startsWith(u"--")) {
+            parse.error = QStringLiteral("Falta el fichero de ") + option;
             return parse;
         }
         if (option == u"--salida") {

@@ -7,12 +7,30 @@
 #include "worksheet/moodle_export.h"
 #include "worksheet/sheet_arguments.h"
 #include "worksheet/sheet_document.h"
+#include "worksheet/sheet_outputs.h"
+
+#include "platform/file_names.h"
+#include "platform/text_file.h"
 
 #include <QDateTime>
 #include <QTextStream>
 
 namespace taluv {
 namespace {
+
+// The text of the sheets in place of their PDFs, where the keys' place puts them (the keys are
+// in each sheet's text).
+QString WriteSheetTexts(const QList<Worksheet> &sheets, const QString &path, const QString &keyPath,
+                        int *error)
+{
+    QByteArray text;
+    for (const Worksheet &sheet : sheets)
+        text += WorksheetText(sheet).toUtf8();
+    for (const QString &file : {path, keyPath})
+        if (!file.isEmpty() && !WriteFileAtomically(file, text, error))
+            return file;
+    return QString();
+}
 
 int Refuse(QTextStream &err, const QString &what)
 {
@@ -22,7 +40,8 @@ int Refuse(QTextStream &err, const QString &what)
 
 } // namespace
 
-int RunSheetCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
+int RunSheetCommand(const QStringList &arguments, QTextStream &out, QTextStream &err,
+                    Painted painted)
 {
     const SheetArgumentsParse parse = ParseSheetArguments(arguments);
     if (!parse.arguments)
@@ -50,16 +69,18 @@ int RunSheetCommand(const QStringList &arguments, QTextStream &out, QTextStream 
     if (!set.dropped.isEmpty() || !set.leftOut.isEmpty())
         err << CompositionNote(set.dropped, set.leftOut) << Qt::endl;
 
-    const QString caller = qEnvironmentVariable(kCallerFolderVariable);
+    const QString caller = FileNameFromBytes(qgetenv(kCallerFolderVariable));
     const QString path = OutputPath(read.output, caller);
     const QString keyPath =
         read.keyOutput.isEmpty() ? QString() : OutputPath(read.keyOutput, caller);
     const QString moodle = read.moodle.isEmpty() ? QString() : OutputPath(read.moodle, caller);
-    if (keyPath == path || moodle == path || (!moodle.isEmpty() && moodle == keyPath))
+    if (!OutputsApart({path, keyPath, moodle}))
         return Refuse(err, QString::fromUtf16(kSameFileRefusal));
     int writeError = 0;
     const QString failed =
-        SaveClassSet(set.sheets, settings->solutions, path, keyPath, &writeError);
+        painted == Painted::Yes
+            ? SaveClassSet(set.sheets, settings->solutions, path, keyPath, &writeError)
+            : WriteSheetTexts(set.sheets, path, keyPath, &writeError);
     if (!failed.isEmpty()) {
         err << CannotWriteMessage(failed, writeError) << Qt::endl;
         return 1;

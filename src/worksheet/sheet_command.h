@@ -16,6 +16,14 @@ namespace taluv {
 // when there are no keys, and returns 0; a bad or missing argument prints what was wrong
 // and the usage on `err` and returns 2; a failed write prints "No se puede escribir " + path and
 // returns 1 (what was written before stays). The tables are read from the current folder.
-int RunSheetCommand(const QStringList &arguments, QTextStream &out, QTextStream &err);
+// Painted::No (the fuzz targets' mode) does everything but paint: each PDF's file gets the text
+// of its sheets instead, some thousand times faster.
+enum class Painted
+{
+    Yes,
+    No,
+};
+int RunSheetCommand(const QStringList &arguments, QTextStream &out, QTextStream &err,
+                    Painted painted = Painted::Yes);
 
 } // namespace taluv

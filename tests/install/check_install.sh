@@ -52,6 +52,26 @@ no_made_up_addresses() { # no file under the folder, compressed or not, names ex
     return 0
 }
 
+clean_search_paths() { # every ELF file under the folder searches only $ORIGIN-relative or absolute paths
+    local file paths entry found=0
+    while IFS= read -r -d '' file; do
+        [ "$(head -c 4 -- "$file" | od -An -tx1 | tr -d ' \n')" = 7f454c46 ] || continue
+        found=$((found + 1))
+        paths=$(LC_ALL=C readelf -d "$file" | sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]$/\2/p')
+        [ -n "$paths" ] || continue
+        # An empty entry anywhere (leading, trailing or doubled colon) is the current folder.
+        case ":$paths:" in *::*) fail "$file searches the current folder: [$paths]" ;; esac
+        IFS=: read -ra entries <<<"$paths"
+        for entry in "${entries[@]}"; do
+            case $entry in
+            '$ORIGIN' | '$ORIGIN/'* | /*) ;;
+            *) fail "$file searches a relative folder: [$paths]" ;;
+            esac
+        done
+    done < <(find "$1" -name CMakeFiles -prune -o -type f \( -perm -u+x -o -name '*.so*' \) -print0)
+    [ "$found" -gt 0 ] || fail "no program under $1"
+}
+
 gzip_9n() { # compressed at the highest level, with no name and no time inside
     local header
     header=$(head -c 10 -- "$1" | od -An -tx1 | tr -d ' \n')
@@ -140,6 +160,7 @@ staging)
         LC_ALL=C nm -D --defined-only "$file" | grep -q ' qt_plugin_instance$' ||
             fail "${module%%:*}.so is not a plugin of the toolkit"
     done
+    clean_search_paths "$scratch/stage"
     # Nothing else is installed.
     found=$(cd "$scratch/stage" && find . -type f | sort | tr '\n' ' ')
     expected="./usr/bin/taluv ./usr/libexec/taluv/taluv ./usr/libexec/taluv/taluv_lab_graph.so"
@@ -290,6 +311,30 @@ deb)
     else
         echo "lintian is not installed: the package's policy checks were skipped" >&2
     fi
+    ;;
+
+search_path)
+    program=$4
+    planted=$5
+    clean_search_paths "$build_dir"
+    # The working folder holds a library under every name the program needs.
+    work=$scratch/work
+    mkdir -p "$work"
+    cp "$source_dir/data/Solids.txt" "$source_dir/data/Fluids.txt" "$work/"
+    needed=$(LC_ALL=C readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+    [ -n "$needed" ] || fail "$program needs no library"
+    for name in $needed; do
+        cp "$planted" "$work/$name"
+    done
+    cd "$work"
+    out=$(env -u LD_LIBRARY_PATH -u LD_PRELOAD "$program" --version 2>&1) ||
+        fail "--version among planted libraries: $out"
+    [ "$out" = "TALUV 1.0" ] || fail "--version among planted libraries printed: $out"
+    out=$(env -u LD_LIBRARY_PATH -u LD_PRELOAD "$program" --hoja 1 --semilla 7 --salida h.pdf 2>&1) ||
+        fail "--hoja among planted libraries: $out"
+    [ -s h.pdf ] || fail "--hoja among planted libraries wrote no sheet"
+    [ ! -e planted-library-ran ] || fail "a library planted in the working folder ran"
+    cd /
     ;;
 
 help_document)

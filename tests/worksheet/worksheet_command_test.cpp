@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <filesystem>
 #include <optional>
 
 #include <sys/stat.h>
@@ -114,6 +115,10 @@ private slots:
     void deviceAsAnotherUser();
     void unreadableTables_data();
     void unreadableTables();
+    void outputsThatReachOneFile_data();
+    void outputsThatReachOneFile();
+    void namesAsTheSystemHoldsThem_data();
+    void namesAsTheSystemHoldsThem();
     void classSetKeysApartAndQuestionBank();
     void withoutKeysTheSeedIsPrinted();
     void helpAndVersionWithoutDisplay_data();
@@ -147,6 +152,8 @@ void WorksheetCommandTest::init()
 
 void WorksheetCommandTest::cleanup()
 {
+    // Qt cannot name the Latin-1 folder of namesAsTheSystemHoldsThem to remove it.
+    std::filesystem::remove_all(QFile::encodeName(dir->Path()).toStdString() + "/F\xedsica");
     dir.reset();
 }
 
@@ -455,6 +462,102 @@ void WorksheetCommandTest::unreadableTables()
 
 // A class of three: the students' PDF, the keys' PDF and the question bank, each where the user
 // called from, each path on stdout; the fluid named in small letters.
+// Two outputs that reach one file, however they are spelt, are refused before anything is
+// written; so is an option where a file should be.
+void WorksheetCommandTest::outputsThatReachOneFile_data()
+{
+    QTest::addColumn<QStringList>("outputs");
+    QTest::addColumn<QString>("what");
+    const QString same = u"Cada salida necesita su propio fichero"_s;
+    QTest::newRow("keys through a link to the sheet")
+        << QStringList{u"--salida"_s, u"h1.pdf"_s, u"--soluciones"_s, u"k1.pdf"_s} << same;
+    QTest::newRow("bank through a linked folder")
+        << QStringList{u"--salida"_s, u"h2.pdf"_s, u"--moodle"_s, u"aqui/h2.pdf"_s} << same;
+    QTest::newRow("keys through a link to a sheet already there")
+        << QStringList{u"--salida"_s, u"aqui/h3.pdf"_s, u"--soluciones"_s, u"k3.pdf"_s} << same;
+    QTest::newRow("an option for the file")
+        << QStringList{u"--salida"_s, u"--coma"_s} << u"Falta el fichero de --salida"_s;
+}
+
+void WorksheetCommandTest::outputsThatReachOneFile()
+{
+    QFETCH(QStringList, outputs);
+    QFETCH(QString, what);
+    QVERIFY(QFile::link(u"h1.pdf"_s, u"clase/k1.pdf"_s));
+    QVERIFY(QFile::link(u"."_s, u"clase/aqui"_s));
+    QVERIFY(WriteBytes(u"clase/h3.pdf"_s, "old"));
+    QVERIFY(QFile::link(u"h3.pdf"_s, u"clase/k3.pdf"_s));
+    const Run run = Taluv(QStringList{u"3"_s} + outputs);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, what + u'\n' + kUsage + u'\n');
+    QCOMPARE(QDir(u"clase"_s).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             (QStringList{u"aqui"_s, u"h3.pdf"_s, u"k1.pdf"_s, u"k3.pdf"_s}));
+    QCOMPARE(ReadBytes(u"clase/h3.pdf"_s), QByteArray("old"));
+}
+
+// Names reach the file system as the bytes they were given: a name beginning with ":" is a file
+// of the caller's folder, and names or folders that are not UTF-8 are written as they are.
+void WorksheetCommandTest::namesAsTheSystemHoldsThem_data()
+{
+    QTest::addColumn<QByteArray>("work");   // the folder the program runs in
+    QTest::addColumn<QByteArray>("caller"); // the launcher's folder; none when empty
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow(":c.pdf") << QByteArray("work") << QByteArray("clase") << QByteArray(":c.pdf")
+                            << QByteArray("clase/:c.pdf");
+    QTest::newRow("a name that is not UTF-8")
+        << QByteArray("work") << QByteArray("clase") << QByteArray("h\xe9.pdf")
+        << QByteArray("clase/h\xe9.pdf");
+    QTest::newRow("a caller's folder that is not UTF-8")
+        << QByteArray("work") << QByteArray("F\xedsica") << QByteArray("h.pdf")
+        << QByteArray("F\xedsica/h.pdf");
+    QTest::newRow("a working folder that is not UTF-8")
+        << QByteArray("F\xedsica") << QByteArray() << QByteArray("h.pdf")
+        << QByteArray("F\xedsica/h.pdf");
+}
+
+void WorksheetCommandTest::namesAsTheSystemHoldsThem()
+{
+    QFETCH(QByteArray, work);
+    QFETCH(QByteArray, caller);
+    QFETCH(QByteArray, output);
+    QFETCH(QByteArray, written);
+    const std::string latin1 = "F\xedsica";
+    QVERIFY(std::filesystem::create_directory(latin1));
+    for (const char *name : {"Solids.txt", "Fluids.txt"})
+        QVERIFY(std::filesystem::copy_file(std::string("work/") + name, latin1 + "/" + name));
+    // QProcess would pass the names on as UTF-8: the shell makes the bytes from octal escapes.
+    const auto octal = [](const QByteArray &bytes) {
+        QString text;
+        for (char c : bytes)
+            text += static_cast<unsigned char>(c) < 0x80
+                        ? QString(QChar(c))
+                        : u'\\' + QString::number(static_cast<unsigned char>(c), 8);
+        return text;
+    };
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"DISPLAY"_s);
+    environment.remove(u"QT_QPA_PLATFORM"_s);
+    environment.remove(QString::fromLatin1(kCallerFolderVariable));
+    program.setProcessEnvironment(environment);
+    program.start(u"sh"_s,
+                  {u"-c"_s,
+                   u"cd \"$(printf \"$1\")\" || exit 9\n"
+                   u"[ -z \"$2\" ] || export TALUV_CALLER_DIR=\"$(printf \"$2\")\"\n"
+                   u"exec \"$3\" --hoja 2 --semilla 5 --salida \"$(printf \"$4\")\""_s,
+                   u"sh"_s, octal(work),
+                   caller.isEmpty() ? QString() : octal(dir->Path().toUtf8() + '/' + caller),
+                   QStringLiteral(TALUV_PROGRAM), octal(output)});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    QCOMPARE(program.exitCode(), 0);
+    struct stat info;
+    QCOMPARE(::stat(written.constData(), &info), 0);
+    QVERIFY(info.st_size > 0);
+    QVERIFY(!QFileInfo::exists(u"work/:c.pdf"_s));
+}
+
 void WorksheetCommandTest::classSetKeysApartAndQuestionBank()
 {
     const Run run =

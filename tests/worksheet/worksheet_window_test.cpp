@@ -734,6 +734,13 @@ void WorksheetWindowTest::classSetWithKeysApart()
     QCOMPARE(desktop.messages.size(), 1);
     QCOMPARE(desktop.messages[0].text, u"Cada salida necesita su propio fichero"_s);
     QVERIFY(!QFileInfo::exists(u"una.pdf"_s));
+    // So is a link to the other.
+    QVERIFY(QFile::link(u"una.pdf"_s, u"enlace.pdf"_s));
+    desktop.saveFileNames = QStringList{u"una.pdf"_s, u"enlace.pdf"_s};
+    Click("BtPdf");
+    QCOMPARE(desktop.messages.size(), 2);
+    QCOMPARE(desktop.messages[1].text, u"Cada salida necesita su propio fichero"_s);
+    QVERIFY(!QFileInfo::exists(u"una.pdf"_s));
 }
 
 void WorksheetWindowTest::withoutKeysTheSeedGoesToTheStatus()
