@@ -248,6 +248,13 @@ SheetResult ComposeOne(const SheetSettings &settings, const SheetTables &tables,
         result.outcome = SheetOutcome::NothingChosen;
         return result;
     }
+    // A sheet's own fluid that is no positive density makes no sheet, whatever the options that
+    // take their fluid from the table could still give.
+    double df = 0;
+    if (!settings.randomFluid && (!ReadNumber(settings.fluidDensity, df) || df <= 0)) {
+        result.outcome = SheetOutcome::NoExercise;
+        return result;
+    }
 
     SheetRandom random(settings.seed);
     const int count = std::min(settings.count, kMaxExercises);

@@ -366,14 +366,16 @@ void WorksheetLogicTest::refusals_data()
     QTest::addColumn<int>("outcome");
     QTest::newRow("no family") << u""_s << u"1.00"_s << false << true
                                << int(SheetOutcome::NothingChosen);
-    // The options that ask for the fluid's density take theirs from the table: without one,
-    // nothing is left.
+    // A sheet's fluid that is no positive density makes no sheet, though the options that ask
+    // for the fluid's density take theirs from the table.
     QTest::newRow("fluid that does not read")
-        << u"ABCD"_s << u"agua"_s << false << false << int(SheetOutcome::NoExercise);
+        << u"ABCD"_s << u"agua"_s << false << true << int(SheetOutcome::NoExercise);
     QTest::newRow("fluid of density 0")
-        << u"ABCD"_s << u"0"_s << false << false << int(SheetOutcome::NoExercise);
+        << u"ABCD"_s << u"0"_s << false << true << int(SheetOutcome::NoExercise);
     QTest::newRow("negative fluid")
-        << u"ABCD"_s << u"-1"_s << false << false << int(SheetOutcome::NoExercise);
+        << u"ABCD"_s << u"-1"_s << false << true << int(SheetOutcome::NoExercise);
+    QTest::newRow("fluid that does not read, no fluid table")
+        << u"ABCD"_s << u"agua"_s << false << false << int(SheetOutcome::NoExercise);
     QTest::newRow("fluid too light for a floating solid")
         << u"AB"_s << u"0.004"_s << false << false << int(SheetOutcome::NoExercise);
     QTest::newRow("random fluid, empty table")
@@ -394,9 +396,13 @@ void WorksheetLogicTest::refusals()
     tables.solids.clear();
     if (!withFluidTable)
         tables.fluids.clear();
-    const SheetResult result = ComposeWorksheet(settings, tables);
-    QCOMPARE(int(result.outcome), outcome);
-    QVERIFY(result.sheet.exercises.isEmpty());
+    // The same for every seed: a refusal never hangs on the order the options are drawn in.
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        settings.seed = seed;
+        const SheetResult result = ComposeWorksheet(settings, tables);
+        QCOMPARE(int(result.outcome), outcome);
+        QVERIFY(result.sheet.exercises.isEmpty());
+    }
     QCOMPARE(SheetRefusal(SheetOutcome::NothingChosen),
              u"Elija al menos una familia y una opción"_s);
     QCOMPARE(SheetRefusal(SheetOutcome::NoExercise),
