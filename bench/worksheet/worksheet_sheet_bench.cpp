@@ -6,10 +6,14 @@
 #include "worksheet/sheet_document.h"
 #include "worksheet/worksheet.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -99,6 +103,18 @@ int main(int argc, char **argv)
 {
     // Painting text needs the fonts of a GUI application (the offscreen platform serves).
     QGuiApplication app(argc, argv);
+    // The sample tables in a scratch folder of its own, wherever it is run from: an empty table
+    // would time a sheet of drawn densities, or none.
+    QTemporaryDir scratch;
+    for (const char *name : {"Solids.txt", "Fluids.txt"})
+        if (!scratch.isValid() ||
+            !QFile::copy(QStringLiteral(TALUV_DATA_DIR "/") + QLatin1String(name),
+                         scratch.filePath(QLatin1String(name))))
+            return std::fprintf(stderr, "cannot copy the sample %s\n", name), 1;
+    QDir::setCurrent(scratch.path());
+    const taluv::SheetTables tables = taluv::ReadSheetTables();
+    if (tables.solids.isEmpty() || tables.fluids.isEmpty())
+        return std::fprintf(stderr, "the sample tables read as empty\n"), 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
