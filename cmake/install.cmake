@@ -45,11 +45,13 @@ install(FILES ${TALUV_GENERATED_PNG}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps
         RENAME ${TALUV_APP_ID}.png)
 
-# The manual page, compressed as Debian wants it: the highest level, no name or time inside.
+# The manual page with the version and its date, compressed as Debian wants it: the highest
+# level, no name or time inside.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/taluv.1 ${CMAKE_BINARY_DIR}/packaging/taluv.1 @ONLY)
 set(TALUV_MANPAGE ${CMAKE_BINARY_DIR}/packaging/taluv.1.gz)
 add_custom_command(OUTPUT ${TALUV_MANPAGE}
-    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/packaging/taluv.1 > ${TALUV_MANPAGE}
-    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/taluv.1
+    COMMAND gzip -9n -c ${CMAKE_BINARY_DIR}/packaging/taluv.1 > ${TALUV_MANPAGE}
+    DEPENDS ${CMAKE_BINARY_DIR}/packaging/taluv.1
     COMMENT "Manual page taluv.1.gz")
 add_custom_target(taluv_manpage ALL DEPENDS ${TALUV_MANPAGE})
 install(FILES ${TALUV_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -63,6 +65,7 @@ if(DEFINED TALUV_PACKAGE_MAINTAINER)
     file(READ \"${PROJECT_SOURCE_DIR}/packaging/changelog.in\" changelog)
     string(REPLACE \"@MAINTAINER@\" \"\${TALUV_PACKAGE_MAINTAINER}\" changelog \"\${changelog}\")
     string(REPLACE \"@VERSION@\" \"${PROJECT_VERSION}\" changelog \"\${changelog}\")
+    string(REPLACE \"@DATE@\" \"${TALUV_RELEASE_DATE_RFC2822}\" changelog \"\${changelog}\")
     file(WRITE \"\${doc}/changelog\" \"\${changelog}\")
     execute_process(COMMAND gzip -9nf \"\${doc}/changelog\" RESULT_VARIABLE failed)
     if(failed)

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/main_window.h"
+#include "app/program_usage.h"
 #include "app/session_end.h"
 #include "densities/density_recovery.h"
 #include "platform/desktop.h"
@@ -35,7 +36,7 @@ int main(int argc, char *argv[])
             only == QString::fromUtf16(taluv::kVersionSwitch)) {
             const QString text = only == QString::fromUtf16(taluv::kHelpSwitch)
                                      ? taluv::ProgramUsage()
-                                     : QString::fromUtf16(taluv::kVersionText) + u'\n';
+                                     : taluv::VersionText() + u'\n';
             std::fputs(text.toLocal8Bit().constData(), stdout);
             return 0;
         }

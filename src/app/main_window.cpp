@@ -25,6 +25,8 @@
 #include "windows/single_window.h"
 #include "worksheet/fhoja.h"
 
+#include <taluv_version.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -388,7 +390,7 @@ void Form1::OnOpSobre()
     RegisterWindow(
         Secondary::About,
         ShowAbout(state, QStringLiteral("Im") + QDir::separator() + QStringLiteral("Taluv.ico"),
-                  QStringLiteral(TALUV_VERSION_TEXT), QStringLiteral(TALUV_YEAR_TEXT), this));
+                  QString::fromUtf16(kProgramVersion), QString::fromUtf16(kProgramYear), this));
 }
 
 void Form1::OnOpLab()

@@ -7,6 +7,8 @@
 #include "windows/about_window.h"
 #include "windows/theory_sheet.h"
 
+#include <taluv_version.h>
+
 #include <QApplication>
 #include <QDir>
 
@@ -32,7 +34,8 @@ int main(int argc, char *argv[])
     about.Fill(taluv::Language::Spanish,
                QString::fromUtf8("Estudio de la inmersión de un sólido en un fluido según el "
                                  "principio de Arquímedes"),
-               args[2], QStringLiteral(TALUV_VERSION_TEXT), QStringLiteral(TALUV_YEAR_TEXT));
+               args[2], QString::fromUtf16(taluv::kProgramVersion),
+               QString::fromUtf16(taluv::kProgramYear));
     about.show();
     const bool aboutSaved = about.grab().save(folder.filePath(QStringLiteral("about.png")));
 

@@ -31,16 +31,6 @@ inline constexpr char16_t kSheetUsage[] =
 // The value of --fluido that draws a fluid of the table for each exercise, in any case.
 inline constexpr char16_t kRandomFluid[] = u"azar";
 
-// The whole argument texts that print and end at once, without a window.
-inline constexpr char16_t kHelpSwitch[] = u"--help";
-inline constexpr char16_t kVersionSwitch[] = u"--version";
-inline constexpr char16_t kVersionText[] = u"TALUV 1.0";
-
-// What "--help" prints: how to call the program and every option, one line each, then every
-// family and the code of each option a worksheet offers with its caption, as the window shows
-// them ("  B5  M, Vs, Ds / E, Df").
-QString ProgramUsage();
-
 struct SheetArguments
 {
     int count = 0;
