@@ -34,6 +34,8 @@ private slots:
     void localeNeverMatters();
     void replaceFirst_data();
     void replaceFirst();
+    void decimalCommaText_data();
+    void decimalCommaText();
 };
 
 void NumberTextTest::readNumber_data()
@@ -261,9 +263,8 @@ void NumberTextTest::formatNumber_data()
                                                          << "4503599627370000.00";
     QTest::newRow("beyond 2^63") << 1180591620717411303424.0 << "#0.00"
                                  << "1180591620720000000000.00";
-    QTest::newRow("largest double")
-        << std::numeric_limits<double>::max() << "#"
-        << QStringLiteral("179769313486") + QString(297, u'0');
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << "#"
+                                    << QStringLiteral("179769313486") + QString(297, u'0');
     QTest::newRow("a half of nines carries into a new digit") << 9.995 << "#0.00"
                                                               << "10.00";
     QTest::newRow("nines carry") << 99.996 << "#0.00"
@@ -373,7 +374,8 @@ void NumberTextTest::localeNeverMatters()
     const double pointValue = value;
     const QString written = FormatNumber(1234.5, QStringLiteral("#0.00"));
     const QString grouped = FormatMask(1234567.25, QStringLiteral("#, ##0.00"));
-    const QString manyPlaces = FormatMask(0.000123456789012, QStringLiteral("0.####################"));
+    const QString manyPlaces =
+        FormatMask(0.000123456789012, QStringLiteral("0.####################"));
 
     std::setlocale(LC_ALL, cLocale.c_str());
     QLocale::setDefault(before);
@@ -436,6 +438,43 @@ void NumberTextTest::replaceFirst()
     QFETCH(QString, replacement);
     QFETCH(QString, result);
     QCOMPARE(ReplaceFirst(text, find, replacement), result);
+}
+
+// The windows' decimal comma: numbers only, with their units' zero; every other point stays.
+void NumberTextTest::decimalCommaText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("a number") << "11.77"
+                              << "11,77";
+    QTest::newRow("no units' zero") << ".98"
+                                    << "0,98";
+    QTest::newRow("after a sign") << "-.5"
+                                  << "-0,5";
+    QTest::newRow("in a line") << "E max = .98 N, Vs = 12.5 cm³"
+                               << "E max = 0,98 N, Vs = 12,5 cm³";
+    QTest::newRow("a final point") << "La masa es 12."
+                                   << "La masa es 12.";
+    QTest::newRow("a formula") << "E = Vs.Df.g"
+                               << "E = Vs.Df.g";
+    QTest::newRow("an ellipsis") << "Abrir..."
+                                 << "Abrir...";
+    QTest::newRow("after a letter") << "fig.2"
+                                    << "fig.2";
+    QTest::newRow("already a comma") << "0,98"
+                                     << "0,98";
+    QTest::newRow("an integer") << "7"
+                                << "7";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void NumberTextTest::decimalCommaText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(DecimalCommaText(text), shown);
 }
 
 QTEST_GUILESS_MAIN(NumberTextTest)
