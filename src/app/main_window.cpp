@@ -76,8 +76,11 @@ Form1::Form1(ProgramState &state, Desktop &desktop, QWidget *parent)
     generator.seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
     // The results shown again in the decimal mark chosen; the data keep theirs.
     connect(&DecimalComma::Program(), &DecimalComma::changed, this, [this] {
-        if (shownView)
-            ApplyResults(*shownView);
+        if (!shownView)
+            return;
+        ResultsView again = *shownView;
+        again.IdV.reset(); // a data field: the user may have typed into it since
+        ApplyResults(again);
     });
 }
 
