@@ -149,8 +149,8 @@ void ViewMenuTest::keysInEveryWindow_data()
         QTest::newRow(window) << window;
 }
 
-// Ctrl++, Ctrl+-, Ctrl+0 step the program's scale from any window; F11 puts that window full
-// screen and back.
+// Ctrl++, Ctrl+-, Ctrl+0 (and the keypad's) step the program's scale from any window; F11 puts that
+// window full screen and back.
 void ViewMenuTest::keysInEveryWindow()
 {
     QFETCH(QString, window);
@@ -179,6 +179,11 @@ void ViewMenuTest::keysInEveryWindow()
     QTest::keyClick(where, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(scale->Percent(), 100);
     QCOMPARE(ScaleFactor(), 1.0);
+    // The keypad's plus and minus too.
+    QTest::keyClick(where, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    QCOMPARE(scale->Percent(), 125);
+    QTest::keyClick(where, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+    QCOMPARE(scale->Percent(), 100);
 
     QTest::keyClick(where, Qt::Key_F11);
     QVERIFY(where->windowState() & Qt::WindowFullScreen);
