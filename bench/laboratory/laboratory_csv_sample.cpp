@@ -26,10 +26,9 @@ int main(int argc, char *argv[])
     table.Add({4.6416, 1.6677, 0.981, 100, 0.981});
     table.Add({15.9, 0, 11.772, 1200, 11.772});
     const QDir folder(arguments[1]);
-    const bool written =
-        taluv::WriteFileAtomically(folder.filePath(QStringLiteral("coma.csv")),
-                                   table.Csv(taluv::CsvForm::DecimalComma)) &&
-        taluv::WriteFileAtomically(folder.filePath(QStringLiteral("punto.csv")),
-                                   table.Csv(taluv::CsvForm::DecimalPoint));
+    const bool written = taluv::WriteFileAtomically(folder.filePath(QStringLiteral("coma.csv")),
+                                                    table.Csv(taluv::CsvForm::DecimalComma)) &&
+                         taluv::WriteFileAtomically(folder.filePath(QStringLiteral("punto.csv")),
+                                                    table.Csv(taluv::CsvForm::DecimalPoint));
     return written ? 0 : 1;
 }
