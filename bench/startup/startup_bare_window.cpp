@@ -9,6 +9,7 @@
 // below it, which is the yardstick the start-up is held to.
 #include "app/layout_controls.h"
 #include "platform/startup_probe.h"
+#include "windows/view_menu.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,6 +42,7 @@ int main(int argc, char *argv[])
         tools->addSeparator();
         for (int k = 1; k <= 12; ++k)
             tools->addAction(QStringLiteral("ITool%1").arg(k))->setVisible(false);
+        taluv::AddViewMenu(window.menuBar());
         QMenu *info = window.menuBar()->addMenu(QStringLiteral("&Info  "));
         for (const char *caption : {"&Info  ", "&Densidades  ", "&Teoría y fórmulas  ",
                                     "&Laboratorio de Arquímedes", "&Sobre ..."})

@@ -10,6 +10,7 @@
 #include "platform/file_names.h"
 #include "platform/startup_probe.h"
 #include "platform/text_file.h"
+#include "windows/decimal_comma.h"
 #include "windows/geometry.h"
 #include "windows/toolkit_language.h"
 #include "windows/window_scale.h"
@@ -67,10 +68,11 @@ int main(int argc, char *argv[])
     taluv::StartupPhase("application");
     taluv::LoadToolkitTranslations(&app);
 
-    // The scale chosen last time, and the projector keys in every window.
+    // The scale and the decimal comma chosen last time; the scale follows every window.
     taluv::SetScaleFactor(taluv::SavedScalePercent() / 100.0);
     taluv::WindowScale windowScale;
     app.installEventFilter(&windowScale);
+    taluv::DecimalComma::Program().Load();
 
     taluv::ProgramState state;
     state.commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));

@@ -21,6 +21,7 @@
 #include "tools/tools_menu.h"
 #include "windows/about_window.h"
 #include "windows/accessibility.h"
+#include "windows/decimal_comma.h"
 #include "windows/geometry.h"
 #include "windows/single_window.h"
 #include "worksheet/fhoja.h"
@@ -75,6 +76,14 @@ Form1::Form1(ProgramState &state, Desktop &desktop, QWidget *parent)
         "Estudio de la inmersión de un sólido en un fluido según el principio de Arquímedes");
     // The die's generator, seeded from the clock.
     generator.seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+    // The results shown again in the decimal mark chosen; the data keep theirs.
+    connect(&DecimalComma::Program(), &DecimalComma::changed, this, [this] {
+        if (!shownView)
+            return;
+        ResultsView again = *shownView;
+        again.IdV.reset(); // a data field: the user may have typed into it since
+        ApplyResults(again);
+    });
 }
 
 void Form1::RegisterWindow(Secondary which, QWidget *window)
@@ -161,9 +170,10 @@ void Form1::AcceptData()
 
 void Form1::ApplyResults(const ResultsView &view)
 {
+    shownView = view;
     const auto write = [](QLineEdit *field, const std::optional<QString> &text) {
         if (text)
-            field->setText(*text);
+            field->setText(ShownText(*text));
     };
     write(idV, view.IdV);
     write(idW, view.IdW);
@@ -191,7 +201,10 @@ void Form1::ApplyResults(const ResultsView &view)
     badge.setColor(QPalette::Window, Rgb(view.badgeBackground));
     etKe->setPalette(badge);
     opGrd->setEnabled(view.opGrdEnabled);
-    esquema->ShowForces(forceArrows.View(study));
+    ForceArrowsView forces = forceArrows.View(study);
+    forces.eLabel = ShownText(forces.eLabel);
+    forces.wLabel = ShownText(forces.wLabel);
+    esquema->ShowForces(forces);
 }
 
 void Form1::MotionTick()
@@ -205,7 +218,7 @@ void Form1::ApplyStep(const TickOutcome &outcome)
     // With new results the arrows are placed once, for their new forces, by ApplyResults.
     esquema->PlaceSolid(motion.top, motion.forceIconTop, !outcome.view);
     if (outcome.dsText)
-        idDs->setText(*outcome.dsText);
+        idDs->setText(ShownText(*outcome.dsText));
     if (outcome.view)
         ApplyResults(*outcome.view);
 }
@@ -244,13 +257,13 @@ void Form1::OnEnterIn(SolidField field)
         return;
     switch (write->field) {
     case SolidField::Mass:
-        idM->setText(write->text);
+        idM->setText(ShownText(write->text));
         break;
     case SolidField::Density:
-        idDs->setText(write->text);
+        idDs->setText(ShownText(write->text));
         break;
     case SolidField::Volume:
-        idV->setText(write->text);
+        idV->setText(ShownText(write->text));
         break;
     }
 }
@@ -258,9 +271,9 @@ void Form1::OnEnterIn(SolidField field)
 void Form1::OnDau()
 {
     const SolidTexts solid = RandomSolid(generator);
-    idM->setText(solid.mass);
-    idDs->setText(solid.density);
-    idV->setText(solid.volume);
+    idM->setText(ShownText(solid.mass));
+    idDs->setText(ShownText(solid.density));
+    idV->setText(ShownText(solid.volume));
 }
 
 void Form1::OnUp()

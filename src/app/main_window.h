@@ -23,6 +23,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QAction;
@@ -162,7 +163,8 @@ private:
     std::array<QPointer<QWidget>, static_cast<size_t>(Secondary::Count)> secondary;
     ProblemCommands problemCommands;
     LabData accepted; // the solid and fluid of the last accepted "ok", for the laboratory
-    DescriptionLine descriptionLine; // written in etDscr
+    std::optional<ResultsView> shownView; // the results last shown
+    DescriptionLine descriptionLine;      // written in etDscr
 
     QTimer *crono = nullptr;
     QMenu *toolsMenu = nullptr;

@@ -18,6 +18,7 @@
 #include "windows/accessibility.h"
 #include "windows/geometry.h"
 #include "windows/look.h"
+#include "windows/view_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -141,6 +142,8 @@ void Form1::BuildMenus()
         connect(tool, &QAction::triggered, this, [this, k] { OnITool(k); });
         toolItems[static_cast<size_t>(k - 1)] = tool;
     }
+
+    AddViewMenu(menuBar());
 
     QMenu *info = menu(QStringLiteral("&Info  "), "InfoMenu", "opInf");
     item(info, QStringLiteral("&Info  "), "OpHlp", &Form1::OnOpHlp);

@@ -10,6 +10,7 @@
 #include "platform/save_folder.h"
 #include "platform/text_file.h"
 #include "windows/accessibility.h"
+#include "windows/decimal_comma.h"
 #include "windows/geometry.h"
 #include "windows/single_window.h"
 
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QSplitter>
@@ -157,6 +159,18 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
         chartView = missing;
     }
     chartView->setMinimumSize(Twips(3600), Twips(2700));
+    // The readings, the table and the axes in the program's decimal mark.
+    const auto followComma = [this](bool comma) {
+        table.SetDecimalComma(comma);
+        if (graph)
+            graph->SetDecimalComma(comma);
+    };
+    if (DecimalComma::Program().On())
+        followComma(true);
+    connect(&DecimalComma::Program(), &DecimalComma::changed, this, [this, followComma](bool on) {
+        followComma(on);
+        Show(false);
+    });
 
     // The experiment on the left; the table and its graph beside it.
     auto *experiment = new QWidget(this);
@@ -322,13 +336,21 @@ void FLab::Clear()
 
 void FLab::SaveCsv()
 {
-    const QString path = desktop.GetSaveFileName(
-        this, QStringLiteral("Guardar CSV"),
-        SaveFolder::ProposedPath(QStringLiteral("arquimedes.csv")), QStringLiteral("CSV (*.csv)"));
+    // The form a spreadsheet of this system reads as numbers is proposed.
+    const QString commaForm = QStringLiteral("CSV con coma decimal (*.csv)");
+    const QString pointForm = QStringLiteral("CSV con punto decimal (*.csv)");
+    const bool comma =
+        DecimalComma::Program().On() || QLocale::system().decimalPoint() == QStringLiteral(",");
+    QString chosen = comma ? commaForm : pointForm;
+    const QString path =
+        desktop.GetSaveFileName(this, QStringLiteral("Guardar CSV"),
+                                SaveFolder::ProposedPath(QStringLiteral("arquimedes.csv")),
+                                commaForm + QStringLiteral(";;") + pointForm, &chosen);
     if (path.isEmpty())
         return;
+    const CsvForm form = chosen == pointForm ? CsvForm::DecimalPoint : CsvForm::DecimalComma;
     int error = 0;
-    if (WriteFileAtomically(path, table.Csv(), &error))
+    if (WriteFileAtomically(path, table.Csv(form), &error))
         SaveFolder::Remember(path);
     else
         desktop.ShowMessage(this,
@@ -345,12 +367,12 @@ void FLab::Show(bool announce)
     for (const QString &text : {texts.state, texts.displaced})
         if (!text.isEmpty())
             said << text;
-    state->setText(said.join(QStringLiteral("   ")));
-    depthField->setText(texts.depth);
-    balanceField->setText(texts.balance);
-    buoyancyField->setText(texts.buoyancy);
-    beakerField->setText(texts.collected);
-    scaleField->setText(texts.scale);
+    state->setText(ShownText(said.join(QStringLiteral("   "))));
+    depthField->setText(ShownText(texts.depth));
+    balanceField->setText(ShownText(texts.balance));
+    buoyancyField->setText(ShownText(texts.buoyancy));
+    beakerField->setText(ShownText(texts.collected));
+    scaleField->setText(ShownText(texts.scale));
     for (QWidget *w : {static_cast<QWidget *>(depthSlider), static_cast<QWidget *>(commands[0]),
                        static_cast<QWidget *>(commands[1])})
         w->setEnabled(lab.Ready());
@@ -359,10 +381,10 @@ void FLab::Show(bool announce)
         depthSlider->setRange(0, lab.Ready() ? static_cast<int>(lab.MaxDepth() * 10) : 0);
         depthSlider->setValue(qRound(readings.depth * 10));
     }
-    bench->setAccessibleDescription(texts.spoken);
+    bench->setAccessibleDescription(ShownText(texts.spoken));
     bench->update();
     if (announce)
-        Announce(bench, texts.spoken);
+        Announce(bench, ShownText(texts.spoken));
 }
 
 FLab *ShowLaboratory(QPointer<FLab> &slot, Desktop &desktop, const LabData &data, QWidget *parent)

@@ -5,6 +5,7 @@
 #include "laboratory/lab_bench.h"
 
 #include "numtext/number_text.h"
+#include "windows/decimal_comma.h"
 #include "windows/geometry.h"
 
 #include <QKeyEvent>
@@ -37,7 +38,7 @@ constexpr double kBalanceSides = 2.0;
 // A value of a scale: at most two decimals, no trailing zeros.
 QString Mark(double value)
 {
-    return FormatNumber(value, QStringLiteral("0.##"));
+    return ShownText(FormatNumber(value, QStringLiteral("0.##")));
 }
 
 } // namespace
@@ -126,7 +127,8 @@ void LabBench::paintEvent(QPaintEvent *)
     p.fillRect(scaleBox, kBalance);
     p.drawRect(scaleBox);
     p.drawText(scaleBox, Qt::AlignCenter,
-               FormatNumber(r.collectedWeight, QStringLiteral("#0.00")) + QStringLiteral(" N"));
+               ShownText(FormatNumber(r.collectedWeight, QStringLiteral("#0.00"))) +
+                   QStringLiteral(" N"));
     const double fill = beakerH * std::min(1.0, r.collected / lab.BeakerRange());
     p.fillRect(Box(beakerX, scaleH, beakerW, fill), kFluid);
     p.drawLine(QPointF(X(beakerX), Y(scaleH + beakerH)), QPointF(X(beakerX), Y(scaleH)));
@@ -198,7 +200,8 @@ void LabBench::paintEvent(QPaintEvent *)
     p.drawText(QPointF(X(canW / 2 - tubeW / 2 - 0.05 * a) -
                            p.fontMetrics().horizontalAdvance(QStringLiteral("F = 0.00 N")),
                        Y(pointer) + small.pointSizeF() / 2),
-               QStringLiteral("F = ") + FormatNumber(r.balance, QStringLiteral("#0.00")) +
+               QStringLiteral("F = ") +
+                   ShownText(FormatNumber(r.balance, QStringLiteral("#0.00"))) +
                    QStringLiteral(" N"));
 
     // The hand's push on the cube, an arrow down marked P.

@@ -37,6 +37,8 @@ public:
     // The texts, lines and points on the program's scale (they do not follow the window's font):
     // scaled(font) is the font at the scale, zoom the factor.
     virtual void FitToScale(double zoom, const std::function<QFont(const QFont &)> &scaled) = 0;
+    // The axes' numbers with decimal commas, or points.
+    virtual void SetDecimalComma(bool comma) = 0;
 };
 
 class LabGraphMaker
@@ -52,5 +54,5 @@ std::unique_ptr<LabGraph> MakeLabGraph(QWidget *parent, QString *error);
 
 } // namespace taluv
 
-#define TALUV_LAB_GRAPH_IID "org.taluv.LabGraphMaker/1"
+#define TALUV_LAB_GRAPH_IID "org.taluv.LabGraphMaker/2"
 Q_DECLARE_INTERFACE(taluv::LabGraphMaker, TALUV_LAB_GRAPH_IID)

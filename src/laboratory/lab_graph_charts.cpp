@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
+#include <QLocale>
 #include <QObject>
 #include <QPen>
 #include <QScatterSeries>
@@ -110,6 +111,13 @@ public:
         }
         for (QScatterSeries *points : {balancePoints, buoyancyPoints})
             points->setMarkerSize(kMarkerSize * zoom);
+    }
+
+    void SetDecimalComma(bool comma) override
+    {
+        QChart *chart = view->chart();
+        chart->setLocale(comma ? QLocale(QLocale::Spanish, QLocale::Spain) : QLocale::c());
+        chart->setLocalizeNumbers(comma);
     }
 
 private:

@@ -11,9 +11,9 @@
 namespace taluv {
 namespace {
 
-QString CsvField(const QString &text)
+QString CsvField(const QString &text, QChar separator)
 {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+    if (!text.contains(separator) && !text.contains(QLatin1Char('"')) &&
         !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
         return text;
     QString quoted = text;
@@ -62,8 +62,10 @@ QVariant LabTable::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rows.size() || index.column() >= kColumns)
         return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return CellText(rows[index.row()], index.column());
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+        const QString text = CellText(rows[index.row()], index.column());
+        return decimalComma ? DecimalCommaText(text) : text;
+    }
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};
@@ -76,6 +78,15 @@ QVariant LabTable::headerData(int section, Qt::Orientation orientation, int role
     if (orientation == Qt::Horizontal)
         return Header(section);
     return section + 1;
+}
+
+void LabTable::SetDecimalComma(bool comma)
+{
+    if (comma == decimalComma)
+        return;
+    decimalComma = comma;
+    if (!rows.isEmpty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1), {Qt::DisplayRole});
 }
 
 void LabTable::Add(const LabRow &row)
@@ -95,22 +106,24 @@ void LabTable::Clear()
     endResetModel();
 }
 
-QByteArray LabTable::Csv() const
+QByteArray LabTable::Csv(CsvForm form) const
 {
-    const auto line = [](const QStringList &fields) {
+    const bool comma = form == CsvForm::DecimalComma;
+    const QChar separator = comma ? QLatin1Char(';') : QLatin1Char(',');
+    const auto line = [separator](const QStringList &fields) {
         QStringList quoted;
         for (const QString &field : fields)
-            quoted << CsvField(field);
-        return quoted.join(QLatin1Char(',')).toUtf8() + "\r\n";
+            quoted << CsvField(field, separator);
+        return quoted.join(separator).toUtf8() + "\r\n";
     };
     QStringList header;
     for (int column = 0; column < kColumns; ++column)
         header << Header(column);
-    QByteArray csv = line(header);
+    QByteArray csv = "\xEF\xBB\xBF" + line(header);
     for (const LabRow &row : rows) {
         QStringList fields;
         for (int column = 0; column < kColumns; ++column)
-            fields << CellText(row, column);
+            fields << (comma ? DecimalCommaText(CellText(row, column)) : CellText(row, column));
         csv += line(fields);
     }
     return csv;

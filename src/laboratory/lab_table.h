@@ -12,6 +12,14 @@
 
 namespace taluv {
 
+// The two CSV files a spreadsheet reads as numbers: decimal commas with ";" between fields (a
+// Spanish system's), or decimal points with "," (an English one's).
+enum class CsvForm
+{
+    DecimalComma,
+    DecimalPoint
+};
+
 // The table of measurements: one row per "Anotar", shown, plotted and saved with the same texts
 // (h "#0.0", forces "#0.00", volume "#0"), so nothing is only in the picture.
 class LabTable : public QAbstractTableModel
@@ -33,16 +41,20 @@ public:
     void Clear();
     const QList<LabRow> &Rows() const { return rows; }
 
-    // The value of a cell as its text shows it (what the graph plots).
+    // The value of a cell as its text shows it with decimal points (what the graph plots).
     static QString CellText(const LabRow &row, int column);
+    // The cells shown with decimal commas, or points.
+    void SetDecimalComma(bool comma);
     static QString Header(int column);
 
-    // The table for a spreadsheet: UTF-8, comma separated, CR LF after every line, a field with
-    // a comma, a quote or a line end quoted (RFC 4180); the header line first.
-    QByteArray Csv() const;
+    // The table for a spreadsheet: UTF-8 with its byte-order mark, CR LF after every line, the
+    // units in the header line, the numbers alone in their cells in the form's decimal mark and
+    // separator, a field with the separator, a quote or a line end quoted (RFC 4180).
+    QByteArray Csv(CsvForm form) const;
 
 private:
     QList<LabRow> rows;
+    bool decimalComma = false;
 };
 
 } // namespace taluv

@@ -212,6 +212,30 @@ QString FormatNumber(double value, const QString &mask)
     return text;
 }
 
+QString DecimalCommaText(const QString &text)
+{
+    QString written;
+    written.reserve(text.size() + 2);
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const QChar c = text[k];
+        const bool decimal = c == u'.' && k + 1 < text.size() && text[k + 1].isDigit();
+        if (!decimal) {
+            written += c;
+            continue;
+        }
+        const QChar before = k > 0 ? text[k - 1] : QChar(u' ');
+        if (before.isDigit()) {
+            written += u',';
+        } else if (before.isSpace() || before == u'-' || before == u'+' || before == u'(' ||
+                   before == u'=' || before == u'\u2212') {
+            written += QStringLiteral("0,");
+        } else {
+            written += c;
+        }
+    }
+    return written;
+}
+
 QString ReplaceFirst(const QString &text, const QString &find, const QString &replacement)
 {
     const qsizetype at = text.indexOf(find);

@@ -21,6 +21,11 @@ QString FormatMask(double value, const QString &mask);
 // FormatMask with a final "." removed.
 QString FormatNumber(double value, const QString &mask);
 
+// A text as a reader of decimal commas writes it: every decimal point of a number becomes a
+// comma, and a number written without its units' zero gets it (".98" reads "0,98"). A point that
+// is no decimal mark (after a letter, before anything but a digit) stays.
+QString DecimalCommaText(const QString &text);
+
 // The text with the first occurrence of `find` replaced by `replacement`.
 QString ReplaceFirst(const QString &text, const QString &find, const QString &replacement);
 

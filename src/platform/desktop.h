@@ -78,9 +78,10 @@ public:
     virtual bool HasViewer() = 0;
 
     // The save-file dialog, proposing `path` (a folder and a name: see SaveFolder); the chosen
-    // path, or the empty text when cancelled.
+    // path, or the empty text when cancelled. `filter` lists the file types (";;" between them);
+    // `selectedFilter`, when given, is the type proposed and comes back as the type chosen.
     virtual QString GetSaveFileName(QWidget *parent, const QString &title, const QString &path,
-                                    const QString &filter) = 0;
+                                    const QString &filter, QString *selectedFilter = nullptr) = 0;
 
     // The print dialog for the printer; true when the user chose to print.
     virtual bool ChoosePrinter(QWidget *parent, QPrinter *printer) = 0;

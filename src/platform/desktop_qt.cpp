@@ -154,9 +154,9 @@ public:
     }
 
     QString GetSaveFileName(QWidget *parent, const QString &title, const QString &path,
-                            const QString &filter) override
+                            const QString &filter, QString *selectedFilter) override
     {
-        return QFileDialog::getSaveFileName(parent, title, path, filter);
+        return QFileDialog::getSaveFileName(parent, title, path, filter, selectedFilter);
     }
 
     bool ChoosePrinter(QWidget *parent, QPrinter *printer) override

@@ -8,6 +8,7 @@
 #include "practice/practice_record.h"
 #include "problems/option_chooser.h"
 #include "windows/accessibility.h"
+#include "windows/decimal_comma.h"
 #include "windows/geometry.h"
 #include "windows/look.h"
 #include "worksheet/exercise_hints.h"
@@ -153,6 +154,14 @@ void FPract::BuildControls()
     FillBackground(etSolucion, QColor(0xF2, 0xF2, 0xF2));
     etSolucion->hide();
     layout->addWidget(etSolucion);
+    // The statement and the solution in the program's decimal mark.
+    connect(&DecimalComma::Program(), &DecimalComma::changed, this, [this] {
+        if (!series.HasExercise())
+            return;
+        etEnunciado->setText(ShownText(series.Current().problem.Statement));
+        if (!etSolucion->isHidden())
+            etSolucion->setText(ShownText(WorkedSolution(series.Current().solution)));
+    });
 
     etAciertos = WrappedLabel("EtAciertos", this);
     etAciertos->setFont(bold);
@@ -207,7 +216,7 @@ void FPract::ShowExercise()
     idSemilla->setText(QString::number(exercise.seed));
     etNum->setText(
         QStringLiteral("Ejercicio %1 de la semilla %2").arg(exercise.number).arg(exercise.seed));
-    etEnunciado->setText(exercise.problem.Statement);
+    etEnunciado->setText(ShownText(exercise.problem.Statement));
     etSolucion->clear();
     etSolucion->hide();
     etPista->clear();
@@ -264,7 +273,7 @@ void FPract::ShowExercise()
     ChainTabs();
     if (!answerFields.isEmpty())
         answerFields.first()->setFocus();
-    Announce(this, etNum->text() + QStringLiteral(". ") + exercise.problem.Statement);
+    Announce(this, etNum->text() + QStringLiteral(". ") + etEnunciado->text());
 }
 
 void FPract::Check()
@@ -298,7 +307,7 @@ void FPract::ShowSolution()
     if (!series.HasExercise())
         return;
     series.ShowSolution();
-    etSolucion->setText(WorkedSolution(series.Current().solution));
+    etSolucion->setText(ShownText(WorkedSolution(series.Current().solution)));
     etSolucion->show();
     Announce(this, etSolucion->text());
 }

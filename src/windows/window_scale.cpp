@@ -9,8 +9,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -318,6 +318,24 @@ void WindowScale::SetPercent(int newPercent)
         Apply(newPercent / 100.0);
 }
 
+void WindowScale::ZoomIn()
+{
+    if (!fullScreenWindow)
+        SetPercent(percent + kScaleStep);
+}
+
+void WindowScale::ZoomOut()
+{
+    if (!fullScreenWindow)
+        SetPercent(percent - kScaleStep);
+}
+
+void WindowScale::ZoomReset()
+{
+    if (!fullScreenWindow)
+        SetPercent(kScaleMinimum);
+}
+
 void WindowScale::ToggleFullScreen(QWidget *window)
 {
     if (fullScreenWindow) {
@@ -329,6 +347,8 @@ void WindowScale::ToggleFullScreen(QWidget *window)
         was->setProperty(kFull, QVariant());
         return;
     }
+    if (!window)
+        return;
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -361,39 +381,12 @@ void WindowScale::ToggleFullScreen(QWidget *window)
 
 bool WindowScale::eventFilter(QObject *watched, QEvent *event)
 {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Show) {
+    if (event->type() == QEvent::Show) {
         auto *widget = qobject_cast<QWidget *>(watched);
         if (widget && widget->isWindow() && !IsPopup(widget) && !widget->property(kSeen).isValid())
             RescaleWindow(widget, ScaleFactor(), ScaleFactor());
-        return QObject::eventFilter(watched, event);
     }
-    if (type != QEvent::KeyPress || !watched->isWidgetType())
-        return QObject::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const Qt::KeyboardModifiers modifiers =
-        key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    QWidget *window = static_cast<QWidget *>(watched)->window();
-    if (key->key() == Qt::Key_F11 && modifiers == Qt::NoModifier) {
-        ToggleFullScreen(fullScreenWindow ? fullScreenWindow.data() : window);
-        return true;
-    }
-    if (modifiers != Qt::ControlModifier || fullScreenWindow)
-        return QObject::eventFilter(watched, event);
-    switch (key->key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        SetPercent(percent + kScaleStep);
-        return true;
-    case Qt::Key_Minus:
-        SetPercent(percent - kScaleStep);
-        return true;
-    case Qt::Key_0:
-        SetPercent(kScaleMinimum);
-        return true;
-    default:
-        return QObject::eventFilter(watched, event);
-    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace taluv

@@ -32,10 +32,10 @@ void SaveScalePercent(int percent);
 // the window, or of a main window's central widget).
 void RescaleWindow(QWidget *window, double from, double to, QPoint offset = QPoint());
 
-// The keys of every window of the program: Ctrl++ and Ctrl+- (one step), Ctrl+0 (100 %) and F11
-// (full screen, the content scaled to fit the screen and centred; F11 again goes back). Installed
-// on the application, it also brings each window to the current scale when it is first shown,
-// and saves a chosen scale for the next start.
+// The scale of every window of the program, stepped by the items of "Ver" (view_menu.h): one
+// step up or down, 100 %, and full screen (the content scaled to fit the screen and centred;
+// again goes back). Installed on the application, it brings each window to the current scale when
+// it is first shown, and saves a chosen scale for the next start.
 class WindowScale : public QObject
 {
     Q_OBJECT
@@ -48,6 +48,14 @@ public:
     // The whole program on a new scale (a step between 100 and 300): every open window follows,
     // and the percentage is saved.
     void SetPercent(int newPercent);
+    // "Ampliar", "Reducir" and "Tamaño normal": one step up, one down, 100 % (none while a
+    // window is full screen).
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomReset();
+    // "Pantalla completa": the window full screen, or back from it; a window that is full
+    // screen comes back first.
+    void ToggleFullScreen(QWidget *window);
 
 signals:
     // After every window has been rescaled, for windows that place controls themselves.
@@ -58,7 +66,6 @@ protected:
 
 private:
     void Apply(double factor);
-    void ToggleFullScreen(QWidget *window);
 
     int percent = 100;
     QPointer<QWidget> fullScreenWindow;

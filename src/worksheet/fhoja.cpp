@@ -6,6 +6,7 @@
 
 #include "platform/desktop.h"
 #include "problems/option_chooser.h"
+#include "windows/decimal_comma.h"
 #include "windows/geometry.h"
 #include "worksheet/sheet_arguments.h"
 #include "worksheet/sheet_document.h"
@@ -180,7 +181,8 @@ void FHoja::BuildControls()
     addHanding(QStringLiteral("Tolerancia:"), idTolerancia);
     chDesarrollo = addBox("ChDesarrollo", QStringLiteral("Con desarrollo"), false);
     chNombre = addBox("ChNombre", QStringLiteral("Línea de nombre"), true);
-    chComa = addBox("ChComa", QStringLiteral("Coma decimal"), false);
+    // The sheet's own mark, starting from the program's: changing it here changes only the sheet.
+    chComa = addBox("ChComa", QStringLiteral("Coma decimal"), DecimalComma::Program().On());
 
     chPrbls = new QCheckBox(QStringLiteral("Añadir también a un fichero de problemas"), this);
     chPrbls->setObjectName(QStringLiteral("ChPrbls"));

@@ -222,12 +222,13 @@ void MainWindowTest::fileMenuCaptionsAreSpanish()
                                     "&Densidades  ", "&Teoría y fórmulas  ", "&Sobre ..."}));
     QVERIFY(Find<QAction>(form.get(), "sp")->isSeparator());
     QVERIFY(Find<QAction>(form.get(), "sept")->isSeparator());
-    // The menus come in the order File, Tools, Info.
+    // The menus come in the order File, Tools, View, Info.
     const QList<QAction *> bar = form->menuBar()->actions();
-    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar.size(), 4);
     QCOMPARE(bar[0]->objectName(), QStringLiteral("OpFtx"));
     QCOMPARE(bar[1]->objectName(), QStringLiteral("Tools"));
-    QCOMPARE(bar[2]->objectName(), QStringLiteral("opInf"));
+    QCOMPARE(bar[2]->objectName(), QStringLiteral("OpVer"));
+    QCOMPARE(bar[3]->objectName(), QStringLiteral("opInf"));
 }
 
 void MainWindowTest::placesInTwips_data()

@@ -454,6 +454,10 @@ void WindowScaleTest::fullScreenFitsAndCentres()
     QWidget *densities = Open(QStringLiteral("FDens"));
     const QSize fixed = densities->size();
     QCOMPARE(densities->minimumSize(), fixed);
+    // F11 acts on the active window.
+    densities->activateWindow();
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), densities);
     QTest::keyClick(densities, Qt::Key_F11);
     QVERIFY(densities->windowState() & Qt::WindowFullScreen);
     QTest::keyClick(densities, Qt::Key_F11);

@@ -5,6 +5,7 @@
 #include "laboratory/lab_table.h"
 #include "laboratory/laboratory.h"
 
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -361,22 +362,70 @@ private slots:
         QCOMPARE(lab.Texts().balance, "F = 5.89 N");
     }
 
+    // The two forms a spreadsheet reads as numbers: the byte-order mark, CR LF, the units in the
+    // header, each form's decimal mark and separator.
+    void csv_data()
+    {
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QByteArray>("empty");
+        QTest::newRow("comma")
+            << true
+            << QByteArray("\xEF\xBB\xBFh (cm);F (N);E (N);V recogido (cm\xC2\xB3);Peso recogido (N)"
+                          "\r\n2,3;2,16;0,49;50;0,49\r\n4,6;1,67;0,98;100;0,98"
+                          "\r\n0,0;2,65;0,00;0;0,00\r\n")
+            << QByteArray("\xEF\xBB\xBFh (cm);F (N);E (N);V recogido (cm\xC2\xB3);Peso recogido "
+                          "(N)\r\n");
+        QTest::newRow("point")
+            << false
+            << QByteArray("\xEF\xBB\xBFh (cm),F (N),E (N),V recogido (cm\xC2\xB3),Peso recogido (N)"
+                          "\r\n2.3,2.16,0.49,50,0.49\r\n4.6,1.67,0.98,100,0.98"
+                          "\r\n0.0,2.65,0.00,0,0.00\r\n")
+            << QByteArray("\xEF\xBB\xBFh (cm),F (N),E (N),V recogido (cm\xC2\xB3),Peso recogido "
+                          "(N)\r\n");
+    }
+
     void csv()
     {
+        QFETCH(bool, comma);
+        const CsvForm form = comma ? CsvForm::DecimalComma : CsvForm::DecimalPoint;
+        QFETCH(QByteArray, written);
+        QFETCH(QByteArray, empty);
         LabTable table;
         QSignalSpy inserted(&table, &QAbstractItemModel::rowsInserted);
         table.Add({2.3208, 2.1582, 0.4905, 50, 0.4905});
         table.Add({4.6416, 1.6677, 0.981, 100, 0.981});
         table.Add({0, 2.6487, 0, 0, 0});
         QCOMPARE(inserted.count(), 3);
-        QCOMPARE(table.Csv(),
-                 QByteArray("h (cm),F (N),E (N),V recogido (cm\xC2\xB3),Peso recogido (N)"
-                            "\r\n2.3,2.16,0.49,50,0.49\r\n4.6,1.67,0.98,100,0.98"
-                            "\r\n0.0,2.65,0.00,0,0.00\r\n"));
+        QCOMPARE(table.Csv(form), written);
+
+        // Parsed back: one header and one line per row, every cell the number the table shows.
+        const QString text = QString::fromUtf8(written.mid(3));
+        QStringList lines = text.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.takeLast(), QString());
+        QCOMPARE(lines.size(), table.rowCount() + 1);
+        const QChar separator = comma ? u';' : u',';
+        const QLocale reader = comma ? QLocale(QLocale::Spanish, QLocale::Spain) : QLocale::c();
+        for (int row = 0; row < table.rowCount(); ++row) {
+            const QStringList cells = lines[row + 1].split(separator);
+            QCOMPARE(cells.size(), LabTable::kColumns);
+            for (int column = 0; column < LabTable::kColumns; ++column) {
+                // As a spreadsheet of the form's language reads a number.
+                bool number = false;
+                const double read = reader.toDouble(cells[column], &number);
+                QVERIFY2(number, qPrintable(cells[column]));
+                QCOMPARE(read, LabTable::CellText(table.Rows()[row], column).toDouble());
+            }
+        }
+
+        // The window's table shows either mark; the file is the form's, whatever it shows.
+        QCOMPARE(table.data(table.index(1, 2)).toString(), "0.98");
+        table.SetDecimalComma(true);
+        QCOMPARE(table.data(table.index(1, 2)).toString(), "0,98");
         QCOMPARE(table.data(table.index(1, 3)).toString(), "100");
+        QCOMPARE(table.Csv(form), written);
         table.Clear();
-        QCOMPARE(table.Csv(),
-                 QByteArray("h (cm),F (N),E (N),V recogido (cm\xC2\xB3),Peso recogido (N)\r\n"));
+        QCOMPARE(table.Csv(form), empty);
     }
 };
 

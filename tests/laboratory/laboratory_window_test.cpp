@@ -347,14 +347,19 @@ void LabWindowTest::csvBytes()
     lab->Note();
     QVERIFY(QDir().mkdir("datos"));
     desktop.nextSaveFileName = QStringLiteral("datos/medidas.csv");
+    desktop.nextSelectedFilter = QStringLiteral("CSV con punto decimal (*.csv)");
     QTest::mouseClick(Find<QPushButton>(lab, "BtCsv"), Qt::LeftButton);
     // First in the documents folder, made when missing.
     QCOMPARE(desktop.saveDialogPaths, QStringList{home.Documents() + "/arquimedes.csv"});
     QVERIFY(QFileInfo(home.Documents()).isDir());
-    QCOMPARE(ReadBytes("datos/medidas.csv"),
-             QByteArray("h (cm),F (N),E (N),V recogido (cm\xC2\xB3),Peso recogido (N)\r\n"
-                        "0.0,5.89,0.00,0,0.00\r\n"
-                        "15.9,0.00,11.77,1200,11.77\r\n"));
+    // The two forms offered; the user chose the point form.
+    QCOMPARE(desktop.saveDialogFilters,
+             QStringList{"CSV con coma decimal (*.csv);;CSV con punto decimal (*.csv)"});
+    QCOMPARE(
+        ReadBytes("datos/medidas.csv"),
+        QByteArray("\xEF\xBB\xBFh (cm),F (N),E (N),V recogido (cm\xC2\xB3),Peso recogido (N)\r\n"
+                   "0.0,5.89,0.00,0,0.00\r\n"
+                   "15.9,0.00,11.77,1200,11.77\r\n"));
     QVERIFY(desktop.messages.isEmpty());
 
     // Then where it was saved, for this window and the others.

@@ -34,6 +34,8 @@ private slots:
     void localeNeverMatters();
     void replaceFirst_data();
     void replaceFirst();
+    void decimalCommaText_data();
+    void decimalCommaText();
 };
 
 void NumberTextTest::readNumber_data()
@@ -436,6 +438,43 @@ void NumberTextTest::replaceFirst()
     QFETCH(QString, replacement);
     QFETCH(QString, result);
     QCOMPARE(ReplaceFirst(text, find, replacement), result);
+}
+
+// The windows' decimal comma: numbers only, with their units' zero; every other point stays.
+void NumberTextTest::decimalCommaText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("a number") << "11.77"
+                              << "11,77";
+    QTest::newRow("no units' zero") << ".98"
+                                    << "0,98";
+    QTest::newRow("after a sign") << "-.5"
+                                  << "-0,5";
+    QTest::newRow("in a line") << "E max = .98 N, Vs = 12.5 cm³"
+                               << "E max = 0,98 N, Vs = 12,5 cm³";
+    QTest::newRow("a final point") << "La masa es 12."
+                                   << "La masa es 12.";
+    QTest::newRow("a formula") << "E = Vs.Df.g"
+                               << "E = Vs.Df.g";
+    QTest::newRow("an ellipsis") << "Abrir..."
+                                 << "Abrir...";
+    QTest::newRow("after a letter") << "fig.2"
+                                    << "fig.2";
+    QTest::newRow("already a comma") << "0,98"
+                                     << "0,98";
+    QTest::newRow("an integer") << "7"
+                                << "7";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void NumberTextTest::decimalCommaText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(DecimalCommaText(text), shown);
 }
 
 QTEST_GUILESS_MAIN(NumberTextTest)

@@ -112,9 +112,12 @@ public:
     bool HasViewer() override { return hasOpener; }
 
     // The save dialog, the print dialog and the preview: recorded, answered at once.
-    QStringList saveDialogPaths; // the path each save dialog proposed
-    QString nextSaveFileName;    // what the save dialog returns (empty: cancelled)
-    QStringList saveFileNames;   // when not empty, what the next save dialogs return, in turn
+    QStringList saveDialogPaths;   // the path each save dialog proposed
+    QString nextSaveFileName;      // what the save dialog returns (empty: cancelled)
+    QStringList saveFileNames;     // when not empty, what the next save dialogs return, in turn
+    QStringList saveDialogFilters; // the file types each save dialog offered
+    QStringList proposedFilters;   // the type each proposed (empty: none asked for)
+    QString nextSelectedFilter;    // the type the user chooses (empty: the one proposed)
     int printDialogs = 0;
     bool printAccepted = false; // what the print dialog answers
     QString printToFile;        // when set, an accepted print goes to this PDF file
@@ -124,10 +127,14 @@ public:
     QString previewToFile;      // when set, the preview's pages go to this PDF file
     bool previewPrints = false; // whether the preview answers that it printed them
 
-    QString GetSaveFileName(QWidget *, const QString &, const QString &path,
-                            const QString &) override
+    QString GetSaveFileName(QWidget *, const QString &, const QString &path, const QString &filter,
+                            QString *selectedFilter) override
     {
         saveDialogPaths.append(path);
+        saveDialogFilters.append(filter);
+        proposedFilters.append(selectedFilter ? *selectedFilter : QString());
+        if (selectedFilter && !nextSelectedFilter.isEmpty())
+            *selectedFilter = nextSelectedFilter;
         if (!saveFileNames.isEmpty())
             return saveFileNames.takeFirst();
         return nextSaveFileName;
