@@ -88,9 +88,13 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "describes a solid by its mass, density and volume and a fluid by its density,"
     "and the program computes the weight, the buoyancy, the submerged volume, the"
     "degree of immersion, the apparent weight and the apparent gravity, and"
-    "animates a sketch of the solid in the fluid. It also composes numeric"
-    "exercises with their solutions into text files, keeps editable tables of"
-    "densities and starts up to twelve external tools. Its texts are in Spanish.")
+    "animates a sketch of the solid in the fluid. It also makes worksheets for a"
+    "class (a different sheet for each student, the keys apart, with the working)"
+    "and the same exercises as a Moodle question bank; lets a student practise one"
+    "exercise at a time with each answer checked and a record to hand in; shows the"
+    "school practical with a spring balance and an overflow can in a laboratory"
+    "window; composes exercises into text files, keeps editable tables of densities"
+    "and starts up to twelve external tools. Its texts are in Spanish.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
