@@ -265,24 +265,33 @@ void FLab::SetModel()
     // Ticks on round numbers: about five over each axis.
     const double depthRange = lab.DepthRange();
     const double forceRange = lab.ForceRange();
-    graph->SetModel(points(lab.BalanceModel()), points(lab.BuoyancyModel()), depthRange,
-                    Laboratory::RoundUp(depthRange / 5), forceRange,
-                    Laboratory::RoundUp(forceRange / 5));
+    graph->SetModel(points(lab.BalanceModel()), points(lab.BuoyancyModel()),
+                    points(lab.PushModel()), depthRange, Laboratory::RoundUp(depthRange / 5),
+                    forceRange, Laboratory::RoundUp(forceRange / 5));
 }
 
 void FLab::Plot()
 {
-    // The points are the table's cells as they show, so nothing is only in the picture.
-    QList<QPointF> balance, buoyancy;
+    // The points are the table's cells as they show, so nothing is only in the picture. P is
+    // plotted once a row has one.
+    QList<QPointF> balance, buoyancy, push;
     balance.reserve(table.Rows().size());
     buoyancy.reserve(table.Rows().size());
+    bool pushed = false;
     for (const LabRow &row : table.Rows()) {
         const double h = LabTable::CellText(row, 0).toDouble();
         balance << QPointF(h, LabTable::CellText(row, 1).toDouble());
         buoyancy << QPointF(h, LabTable::CellText(row, 2).toDouble());
+        push << QPointF(h, LabTable::CellText(row, 5).toDouble());
+        pushed = pushed || push.last().y() > 0;
     }
-    if (graph)
-        graph->SetPoints(balance, buoyancy);
+    if (!pushed)
+        push.clear();
+    if (graph) {
+        graph->SetPoints(balance, buoyancy, push);
+        chartView->setAccessibleName(pushed ? QStringLiteral("Gráfica de F, E y P frente a h")
+                                            : QStringLiteral("Gráfica de F y E frente a h"));
+    }
     rows->scrollToBottom();
 }
 
@@ -310,8 +319,12 @@ void FLab::Note()
 {
     if (!lab.Ready())
         return;
-    table.Add(lab.Row());
-    Announce(rows, QStringLiteral("Anotado: fila %1").arg(table.rowCount()));
+    const LabRow row = lab.Row();
+    table.Add(row);
+    // What the row holds is heard with it, as the table reads it.
+    Announce(
+        rows,
+        QStringLiteral("Anotado: fila %1: %2").arg(table.rowCount()).arg(LabTable::Spoken(row)));
 }
 
 void FLab::Clear()

@@ -303,6 +303,21 @@ protected:
     }
 };
 
+// Tells screen readers the focus is on the line's item, numbered among the view's accessible
+// children as the toolkit numbers them: a table's header row and column come first (its child 0
+// is the unnamed corner button, which Orca says as "panel"); a list has none.
+void TellFocusOn(QAbstractItemView *list, const QModelIndex &line)
+{
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(list);
+    QAccessibleTableInterface *table = view ? view->tableInterface() : nullptr;
+    QAccessibleInterface *cell = table ? table->cellAt(line.row(), line.column()) : nullptr;
+    if (cell == nullptr)
+        return;
+    QAccessibleEvent focus(list, QAccessible::Focus);
+    focus.setChild(view->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
+}
+
 class FirstArrowSelectsFirstLine : public QObject
 {
 public:
@@ -336,11 +351,8 @@ protected:
         list->scrollTo(first);
         // The line was already current (the list made it so on the focus): the toolkit tells no
         // move, so the first line is told here, as a move to it would be.
-        if (wasCurrent && QAccessible::isActive()) {
-            QAccessibleEvent focus(list, QAccessible::Focus);
-            focus.setChild(first.row() * model->columnCount(list->rootIndex()) + first.column());
-            QAccessible::updateAccessibility(&focus);
-        }
+        if (wasCurrent && QAccessible::isActive())
+            TellFocusOn(list, first);
         return true;
     }
 

@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
@@ -321,11 +323,13 @@ void LabWindowTest::noteAddsTheReadings()
     // The last row is what the fields read now.
     QCOMPARE(cells.last(), (QStringList{Number(TextOf(lab, "IdH")), Number(TextOf(lab, "IdF")),
                                         Number(TextOf(lab, "IdE")), Number(TextOf(lab, "IdVr")),
-                                        Number(TextOf(lab, "IdPeso"))}));
-    QCOMPARE(cells[0], (QStringList{"0.0", "2.65", "0.00", "0", "0.00"}));
-    QCOMPARE(cells[1], (QStringList{"1.0", "2.44", "0.21", "22", "0.21"}));
-    QCOMPARE(cells[2], (QStringList{"7.0", "1.67", "0.98", "100", "0.98"}));
-    QCOMPARE(LastAnnouncement(lab), "Anotado: fila 4");
+                                        Number(TextOf(lab, "IdPeso")), "0.00"}));
+    QCOMPARE(cells[0], (QStringList{"0.0", "2.65", "0.00", "0", "0.00", "0.00"}));
+    QCOMPARE(cells[1], (QStringList{"1.0", "2.44", "0.21", "22", "0.21", "0.00"}));
+    QCOMPARE(cells[2], (QStringList{"7.0", "1.67", "0.98", "100", "0.98", "0.00"}));
+    // The new row is heard with its values.
+    QCOMPARE(LastAnnouncement(lab), "Anotado: fila 4: h = 7.0 cm, F = 1.67 N, E = 0.98 N, "
+                                    "V recogido = 100 cm³, Peso recogido = 0.98 N, P = 0.00 N");
     // Alt+A is the button's alone in the window.
     QStringList keys;
     for (const QAbstractButton *b : lab->findChildren<QAbstractButton *>())
@@ -352,9 +356,9 @@ void LabWindowTest::csvBytes()
     QCOMPARE(desktop.saveDialogPaths, QStringList{home.Documents() + "/arquimedes.csv"});
     QVERIFY(QFileInfo(home.Documents()).isDir());
     QCOMPARE(ReadBytes("datos/medidas.csv"),
-             QByteArray("h (cm),F (N),E (N),V recogido (cm\xC2\xB3),Peso recogido (N)\r\n"
-                        "0.0,5.89,0.00,0,0.00\r\n"
-                        "15.9,0.00,11.77,1200,11.77\r\n"));
+             QByteArray("h (cm),F (N),E (N),V recogido (cm\xC2\xB3),Peso recogido (N),P (N)\r\n"
+                        "0.0,5.89,0.00,0,0.00,0.00\r\n"
+                        "15.9,0.00,11.77,1200,11.77,5.89\r\n"));
     QVERIFY(desktop.messages.isEmpty());
 
     // Then where it was saved, for this window and the others.
@@ -394,26 +398,74 @@ void LabWindowTest::csvNotWritten()
 void LabWindowTest::chartIsTheTable()
 {
     FLab *lab = OpenWith("600", "0.5");
-    for (int k = 0; k < 4; ++k) {
+    QChart *chart = Find<QChartView>(lab, "GrLab")->chart();
+    QScatterSeries *pushPoints = SeriesNamed<QScatterSeries>(chart, "P anotado");
+    QLineSeries *pushModel = SeriesNamed<QLineSeries>(chart, "P teórico");
+    const auto pushShown = [&] {
+        const bool points = pushPoints->isVisible();
+        const bool legend = chart->legend()->markers(pushPoints).first()->isVisible() &&
+                            chart->legend()->markers(pushModel).first()->isVisible();
+        if (points != pushModel->isVisible() || points != legend)
+            qFatal("P's points, line and legend shown apart");
+        return points;
+    };
+    // Rows without a push: no P in the graph.
+    for (int k = 0; k < 3; ++k) {
         lab->Note();
+        Key(lab, Qt::Key_PageDown);
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(!pushShown());
+    QCOMPARE(chart->title(), "F y E frente a la profundidad h");
+    // Once a row has one, P is plotted for every row, as its cells show.
+    for (int k = 0; k < 2; ++k) {
         Key(lab, Qt::Key_PageDown, Qt::ShiftModifier);
+        lab->Note();
     }
     Key(lab, Qt::Key_End, Qt::ShiftModifier);
     lab->Note();
     QCoreApplication::processEvents(); // the graph takes the rows noted in one go
-    QChart *chart = Find<QChartView>(lab, "GrLab")->chart();
     const QList<QStringList> cells = Cells(&lab->Table());
-    QList<QPointF> balance, buoyancy;
+    QList<QPointF> balance, buoyancy, push;
     for (const QStringList &row : cells) {
         balance << QPointF(row[0].toDouble(), row[1].toDouble());
         buoyancy << QPointF(row[0].toDouble(), row[2].toDouble());
+        push << QPointF(row[0].toDouble(), row[5].toDouble());
     }
+    QCOMPARE(push.last(), QPointF(15.9, 5.89));
     QCOMPARE(SeriesNamed<QScatterSeries>(chart, "F anotada")->points(), balance);
     QCOMPARE(SeriesNamed<QScatterSeries>(chart, "E anotado")->points(), buoyancy);
+    QCOMPARE(pushPoints->points(), push);
+    QVERIFY(pushShown());
+    QCOMPARE(chart->title(), "F, E y P frente a la profundidad h");
+    QCOMPARE(Find<QChartView>(lab, "GrLab")->accessibleName(), "Gráfica de F, E y P frente a h");
     QCOMPARE(SeriesNamed<QLineSeries>(chart, "F teórica")->points(),
              Points(lab->Lab().BalanceModel()));
     QCOMPARE(SeriesNamed<QLineSeries>(chart, "E teórico")->points(),
              Points(lab->Lab().BuoyancyModel()));
+    QCOMPARE(pushModel->points(), Points(lab->Lab().PushModel()));
+    // Each quantity in its arrow's colour, its points and its line alike; the legend shows each
+    // series by its own marker (a dot, a line).
+    const QList<std::pair<QString, QColor>> colours{{"F", QColor(0x00, 0x00, 0xC0)},
+                                                    {"E", QColor(0x00, 0xC0, 0x00)},
+                                                    {"P", QColor(0xC0, 0x00, 0xC0)}};
+    for (const auto &[quantity, colour] : colours) {
+        for (QAbstractSeries *series : chart->series()) {
+            if (!series->name().startsWith(quantity + " "))
+                continue;
+            if (auto *points = qobject_cast<QScatterSeries *>(series)) {
+                QCOMPARE(points->color(), colour);
+                QCOMPARE(points->markerShape(), QScatterSeries::MarkerShapeCircle);
+            } else {
+                QCOMPARE(static_cast<QLineSeries *>(series)->pen().color(), colour);
+            }
+        }
+    }
+    QCOMPARE(chart->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
+    // "Borrar": no row has a push any more.
+    lab->Clear();
+    QCoreApplication::processEvents();
+    QVERIFY(!pushShown());
     // A new solid: the model follows it at once.
     Accept("270", "2.7");
     QCOMPARE(SeriesNamed<QLineSeries>(chart, "F teórica")->points(),
@@ -433,7 +485,7 @@ void LabWindowTest::graphModule()
     auto *view = qobject_cast<QChartView *>(graph->View());
     QVERIFY(view);
     QCOMPARE(view->parentWidget(), &window);
-    graph->SetPoints({QPointF(1, 2)}, {QPointF(1, 0.5)});
+    graph->SetPoints({QPointF(1, 2)}, {QPointF(1, 0.5)}, {});
     QCOMPARE(SeriesNamed<QScatterSeries>(view->chart(), "E anotado")->points(),
              QList<QPointF>{QPointF(1, 0.5)});
 }
