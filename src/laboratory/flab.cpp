@@ -44,6 +44,18 @@ QLineEdit *Reading(QWidget *parent, const char *name, const QString &caption, QG
     return field;
 }
 
+// A quantity of the heading is never parted: the blanks around its "=" and before its unit do
+// not break, so the line wraps between words ("Peso del fluido" / "desalojado = E = 11.77 N").
+QString Unbroken(QString said)
+{
+    if (!said.contains(QStringLiteral(" = ")))
+        return said;
+    const QChar joined(0x00A0);
+    said.replace(QStringLiteral(" = "), joined + QLatin1Char('=') + joined);
+    said[said.lastIndexOf(QLatin1Char(' '))] = joined; // before the unit
+    return said;
+}
+
 } // namespace
 
 FLab::FLab(Desktop &desktop, QWidget *parent)
@@ -354,7 +366,7 @@ void FLab::Show(bool announce)
     QStringList said;
     for (const QString &text : {texts.state, texts.displaced})
         if (!text.isEmpty())
-            said << text;
+            said << Unbroken(text);
     state->setText(said.join(QStringLiteral("   ")));
     depthField->setText(texts.depth);
     balanceField->setText(texts.balance);

@@ -32,7 +32,6 @@ QScatterSeries *Measured(const QString &name, const QColor &colour, QChart *char
     auto *series = new QScatterSeries(chart);
     series->setName(name);
     series->setColor(colour);
-    series->setBorderColor(colour);
     series->setMarkerShape(QScatterSeries::MarkerShapeCircle);
     series->setMarkerSize(kMarkerSize);
     chart->addSeries(series);
@@ -72,8 +71,9 @@ public:
             series->attachAxis(depthAxis);
             series->attachAxis(forceAxis);
         }
-        // Each series in the legend by its own marker: a dot for the points, a line for the model.
-        chart->legend()->setAlignment(Qt::AlignBottom);
+        // Each series in the legend by its own marker: a dot for the points, a line for the model;
+        // one under the other beside the plot, where six names fit whole.
+        chart->legend()->setAlignment(Qt::AlignRight);
         chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
         ShowPush(false);
         fonts = {chart->titleFont(),     chart->legend()->font(), depthAxis->labelsFont(),

@@ -12,6 +12,7 @@
 #include "platform/program_module.h"
 #include "platform/save_folder.h"
 #include "windows/accessibility.h"
+#include "windows/geometry.h"
 
 #include <QAction>
 #include <QChart>
@@ -25,11 +26,13 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSlider>
 #include <QTableView>
 #include <QTest>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -65,6 +68,79 @@ QList<QStringList> Cells(const QAbstractItemModel *model)
     return cells;
 }
 
+// The heading's text with its unbreakable blanks as plain ones.
+QString Heading(const QWidget *lab)
+{
+    return TextOf(lab, "EtLab").replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
+// The lines a label's text wraps into at the width.
+QStringList Lines(const QLabel *label, int width)
+{
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << label->text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// A pixel of black ink over one of the bench's grounds under the figures (the paper, the
+// balance's tube, the fluid and its surface), antialiased: the ground darkened, no other hue.
+bool InkOnGround(QRgb pixel)
+{
+    static const QColor grounds[] = {QColor(0xFF, 0xFF, 0xE0), QColor(0xE0, 0xE0, 0xE0),
+                                     QColor(0xC0, 0xFF, 0xFF), QColor(0x40, 0xA0, 0xC0)};
+    for (const QColor &ground : grounds) {
+        const double t =
+            std::max({qRed(pixel) / double(ground.red()), qGreen(pixel) / double(ground.green()),
+                      qBlue(pixel) / double(ground.blue())});
+        if (std::abs(qRed(pixel) - t * ground.red()) <= 40 &&
+            std::abs(qGreen(pixel) - t * ground.green()) <= 40 &&
+            std::abs(qBlue(pixel) - t * ground.blue()) <= 40)
+            return true;
+    }
+    return false;
+}
+
+// A pixel this dark is ink on any of the bench's grounds, whatever the antialiasing left.
+constexpr int kDark = 64;
+
+// The dark pixels of a figure drawn alone, on the scale.
+int InkAlone(const LabFigure &figure, double zoom)
+{
+    QImage alone((figure.box.size() + QSizeF(20, 20)).toSize(), QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    QPainter p(&alone);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(zoom, zoom);
+    p.setFont(figure.font);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(5, 5 + QFontMetricsF(figure.font).ascent()), figure.text);
+    p.end();
+    int dark = 0;
+    for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x)
+            dark += qGray(alone.pixel(x, y)) < kDark;
+    return dark;
+}
+
+// The dark pixels within a box of the picture: a figure's ink.
+int Ink(const QImage &picture, const QRect &box)
+{
+    int dark = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            dark += qGray(picture.pixel(x, y)) < kDark;
+    return dark;
+}
+
 // The number in a reading such as "F = 1.67 N".
 QString Number(const QString &reading)
 {
@@ -88,6 +164,7 @@ private slots:
     }
     void cleanup()
     {
+        SetScaleFactor(1);
         form.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         End();
@@ -106,6 +183,9 @@ private slots:
     void csvNotWritten();
     void chartIsTheTable();
     void graphModule();
+    void headingKeepsEachQuantityWhole();
+    void nothingOverTheScalesFigures_data();
+    void nothingOverTheScalesFigures();
 
 private:
     OwnHome home;
@@ -187,7 +267,7 @@ void LabWindowTest::followsEachOk()
     Key(lab, Qt::Key_End);
     QCOMPARE(TextOf(lab, "IdF"), "F = 6.77 N");
     Accept(m, ds);
-    QTEST(TextOf(lab, "EtLab"), "notice");
+    QTEST(Heading(lab), "notice");
     QTEST(TextOf(lab, "IdF"), "balance");
     QCOMPARE(Find<QPushButton>(lab, "BtAnotar")->isEnabled(), !m.isEmpty());
     if (!m.isEmpty())
@@ -250,7 +330,7 @@ void LabWindowTest::keysMoveTheSolid()
     QFETCH(QString, notice);
     if (!notice.contains("desalojado"))
         notice = QStringList{notice, lab->Lab().Texts().displaced}.join("   ").trimmed();
-    QCOMPARE(TextOf(lab, "EtLab"), notice);
+    QCOMPARE(Heading(lab), notice);
     // What a screen reader hears after the step: every reading, the state last.
     const QString heard = LastAnnouncement(lab);
     QCOMPARE(heard, Find<QWidget>(lab, "EsqLab")->accessibleDescription());
@@ -278,7 +358,7 @@ void LabWindowTest::dragAndSlider()
     drag(-5, Qt::NoModifier); // no higher than out of the fluid
     QCOMPARE(TextOf(lab, "IdH"), "h = 0.0 cm");
     drag(8, Qt::NoModifier); // no deeper than it floats on the thread
-    QVERIFY(TextOf(lab, "EtLab").startsWith("Flota   "));
+    QVERIFY(Heading(lab).startsWith("Flota   "));
     drag(3, Qt::ShiftModifier); // the hand pushes it on
     QVERIFY(std::abs(lab->Lab().Depth() - lab->Lab().FloatingDepth() - 3) < 0.05);
 
@@ -488,6 +568,84 @@ void LabWindowTest::graphModule()
     graph->SetPoints({QPointF(1, 2)}, {QPointF(1, 0.5)}, {});
     QCOMPARE(SeriesNamed<QScatterSeries>(view->chart(), "E anotado")->points(),
              QList<QPointF>{QPointF(1, 0.5)});
+}
+
+void LabWindowTest::headingKeepsEachQuantityWhole()
+{
+    FLab *lab = OpenWith("600", "0.5");
+    Key(lab, Qt::Key_End, Qt::ShiftModifier);
+    const auto *heading = Find<QLabel>(lab, "EtLab");
+    QCOMPARE(Heading(lab),
+             "Empuje de la mano P = 5.89 N   Peso del fluido desalojado = E = 11.77 N");
+    // However narrow the window, a line never begins with a unit, a number or an "=", nor ends
+    // with an "=": it wraps between the words of a name or between the quantities.
+    const QRegularExpression parted(QStringLiteral("^(N|cm|[0-9=])|=$"));
+    for (int width = 120; width <= 700; width += 5) {
+        const QStringList lines = Lines(heading, width);
+        for (const QString &line : lines)
+            QVERIFY2(!line.contains(parted),
+                     qPrintable(QStringLiteral("%1 px: ").arg(width) + lines.join(" | ")));
+    }
+}
+
+void LabWindowTest::nothingOverTheScalesFigures_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("200 %") << 2.0;
+}
+
+// The figures of the balance, the beaker and the scale stay clear whatever is drawn beside them
+// (the hand's arrow, its P, the pointer, the spout, the solid), at every scale: in each figure's
+// box there is black ink on its ground alone, and as much of it as with nothing near.
+void LabWindowTest::nothingOverTheScalesFigures()
+{
+    QFETCH(double, zoom);
+    SetScaleFactor(zoom);
+    struct Case
+    {
+        QString m, ds;
+        QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    };
+    const QList<Case> cases{
+        {"600", "0.5", {{Qt::Key_End, Qt::NoModifier}, {Qt::Key_Down, Qt::ShiftModifier}}},
+        {"600", "0.5", {{Qt::Key_End, Qt::ShiftModifier}}},
+        {"600", "0.5", {{Qt::Key_End, Qt::ShiftModifier}, {Qt::Key_PageUp, Qt::NoModifier}}},
+        {"270", "2.7", {{Qt::Key_End, Qt::NoModifier}}},
+        {"270", "2.7", {{Qt::Key_PageDown, Qt::NoModifier}}},
+    };
+    for (const Case &c : cases) {
+        FLab *lab = OpenWith(c.m, c.ds);
+        lab->show();
+        auto *bench = Find<LabBench>(lab, "EsqLab");
+        QCOMPARE(bench->minimumWidth(), qRound(200 * zoom));
+        for (const auto &[key, modifiers] : c.keys)
+            Key(lab, key, modifiers);
+        bench->clearFocus();
+        const QImage picture = bench->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString where = c.m + " g, " + lab->Lab().Texts().depth + ": ";
+        QCOMPARE(bench->Figures().size(), 6); // three on the balance, two on the beaker, the scale
+        for (const LabFigure &figure : bench->Figures()) {
+            const QRect box = figure.box.toAlignedRect().adjusted(-1, -1, 1, 1);
+            QVERIFY2(picture.rect().contains(box), qPrintable(where + figure.text));
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    QVERIFY2(InkOnGround(picture.pixel(x, y)),
+                             qPrintable(QStringLiteral("%1\"%2\" at %3, %4: #%5")
+                                            .arg(where, figure.text)
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(picture.pixel(x, y) & 0xFFFFFF, 6, 16)));
+            const int ink = Ink(picture, box);
+            const int own = InkAlone(figure, zoom);
+            QVERIFY2(std::abs(ink - own) <= own / 5 + 2,
+                     qPrintable(where + figure.text +
+                                QStringLiteral(": %1 dark pixels, %2 alone").arg(ink).arg(own)));
+        }
+        // Back out of the fluid and the can full again for the next case.
+        Key(lab, Qt::Key_Home);
+        lab->Refill();
+    }
 }
 
 QTEST_MAIN(LabWindowTest)
