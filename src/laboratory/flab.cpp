@@ -216,8 +216,8 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
         if (!qobject_cast<QPushButton *>(w) && w != chartView)
             w->installEventFilter(this);
 
-    whole->setSizes({Twips(6000), Twips(6600)});
-    resize(Twips(12600), Twips(8400));
+    whole->setSizes({Twips(6000), Twips(7500)});
+    resize(Twips(13500), Twips(8400));
     FitToScale();
     Show(false);
 }

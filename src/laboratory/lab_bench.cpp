@@ -132,7 +132,7 @@ void LabBench::paintEvent(QPaintEvent *)
     p.setBrush(Qt::NoBrush);
 
     // The beaker on its scale, graduated to its full scale, under the spout.
-    const double scaleH = 0.22 * a;
+    const double scaleH = 0.3 * a; // its reading clear of its outline
     const double beakerX = canW + 0.25 * a, beakerW = 0.9 * a, beakerH = 1.1 * a;
     const QRectF scaleBox = Box(beakerX - 0.1 * a, 0, beakerW + 0.2 * a, scaleH);
     p.fillRect(scaleBox, kBalance);

@@ -109,11 +109,23 @@ bool InkOnGround(QRgb pixel)
     return false;
 }
 
-// A pixel this dark is ink on any of the bench's grounds, whatever the antialiasing left.
-constexpr int kDark = 64;
+// The ink in a box of a picture: each pixel's darkness against the box's ground (its brightest
+// pixel), added up, which a figure has alike wherever the antialiasing puts its edges.
+double Ink(const QImage &picture, const QRect &box)
+{
+    int ground = 1;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ground = std::max(ground, qGray(picture.pixel(x, y)));
+    double ink = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ink += 1 - double(qGray(picture.pixel(x, y))) / ground;
+    return ink;
+}
 
-// The dark pixels of a figure drawn alone, on the scale.
-int InkAlone(const LabFigure &figure, double zoom)
+// The ink of a figure drawn alone, on the scale.
+double InkAlone(const LabFigure &figure, double zoom)
 {
     QImage alone((figure.box.size() + QSizeF(20, 20)).toSize(), QImage::Format_RGB32);
     alone.fill(Qt::white);
@@ -124,21 +136,7 @@ int InkAlone(const LabFigure &figure, double zoom)
     p.setPen(Qt::black);
     p.drawText(QPointF(5, 5 + QFontMetricsF(figure.font).ascent()), figure.text);
     p.end();
-    int dark = 0;
-    for (int y = 0; y < alone.height(); ++y)
-        for (int x = 0; x < alone.width(); ++x)
-            dark += qGray(alone.pixel(x, y)) < kDark;
-    return dark;
-}
-
-// The dark pixels within a box of the picture: a figure's ink.
-int Ink(const QImage &picture, const QRect &box)
-{
-    int dark = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            dark += qGray(picture.pixel(x, y)) < kDark;
-    return dark;
+    return Ink(alone, alone.rect());
 }
 
 // The number in a reading such as "F = 1.67 N".
@@ -636,11 +634,11 @@ void LabWindowTest::nothingOverTheScalesFigures()
                                             .arg(x)
                                             .arg(y)
                                             .arg(picture.pixel(x, y) & 0xFFFFFF, 6, 16)));
-            const int ink = Ink(picture, box);
-            const int own = InkAlone(figure, zoom);
-            QVERIFY2(std::abs(ink - own) <= own / 5 + 2,
+            const double ink = Ink(picture, box);
+            const double own = InkAlone(figure, zoom);
+            QVERIFY2(std::abs(ink - own) <= own / 5,
                      qPrintable(where + figure.text +
-                                QStringLiteral(": %1 dark pixels, %2 alone").arg(ink).arg(own)));
+                                QStringLiteral(": %1 of ink, %2 alone").arg(ink).arg(own)));
         }
         // Back out of the fluid and the can full again for the next case.
         Key(lab, Qt::Key_Home);
