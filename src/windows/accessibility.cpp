@@ -303,21 +303,6 @@ protected:
     }
 };
 
-// Tells screen readers the focus is on the line's item, numbered among the view's accessible
-// children as the toolkit numbers them: a table's header row and column come first (its child 0
-// is the unnamed corner button, which Orca says as "panel"); a list has none.
-void TellFocusOn(QAbstractItemView *list, const QModelIndex &line)
-{
-    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(list);
-    QAccessibleTableInterface *table = view ? view->tableInterface() : nullptr;
-    QAccessibleInterface *cell = table ? table->cellAt(line.row(), line.column()) : nullptr;
-    if (cell == nullptr)
-        return;
-    QAccessibleEvent focus(list, QAccessible::Focus);
-    focus.setChild(view->indexOfChild(cell));
-    QAccessible::updateAccessibility(&focus);
-}
-
 class FirstArrowSelectsFirstLine : public QObject
 {
 public:
@@ -350,9 +335,16 @@ protected:
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         list->scrollTo(first);
         // The line was already current (the list made it so on the focus): the toolkit tells no
-        // move, so the first line is told here, as a move to it would be.
-        if (wasCurrent && QAccessible::isActive())
-            TellFocusOn(list, first);
+        // move, so the first line is told here, as a move to it would be, numbered as the toolkit
+        // numbers the children (a table's child 0 is its corner button, Orca's "panel").
+        QAccessibleInterface *told = wasCurrent && QAccessible::isActive()
+                                         ? QAccessible::queryAccessibleInterface(list)
+                                         : nullptr;
+        if (QAccessibleTableInterface *table = told ? told->tableInterface() : nullptr) {
+            QAccessibleEvent focus(list, QAccessible::Focus);
+            focus.setChild(told->indexOfChild(table->cellAt(first.row(), first.column())));
+            QAccessible::updateAccessibility(&focus);
+        }
         return true;
     }
 
