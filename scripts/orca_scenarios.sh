@@ -299,6 +299,51 @@ scenario_theory() {
     hear 'inmersión = Ds entre Df por 100' 4 || return 1
 }
 
+# The laboratory's table: "Anotar" tells the new row's values; the first Down in the table reads
+# its first row as the next Down reads the second, cell by cell (never an unnamed panel).
+scenario_lab_table() {
+    enter_data || return 1
+    key space
+    settle 3
+    key alt+i
+    settle 2
+    listen
+    key l
+    hear 'Laboratorio de Arquímedes' 10 || return 1
+    settle 3
+    listen
+    key alt+a
+    hear 'Anotado: fila 1: h = 0\.0 cm, F = 5\.89 N, E = 0\.00 N.*P = 0\.00 N' 5 || return 1
+    settle 2
+    key shift+End
+    settle 2
+    listen
+    key alt+a
+    hear 'Anotado: fila 2: h = 15\.9 cm, F = 0\.00 N, E = 11\.77 N.*P = 5\.89 N' 5 || return 1
+    settle 2
+    local i
+    for i in $(seq 14); do
+        listen
+        key Tab
+        settle 1
+        said | grep -q 'Tabla de medidas' && break
+    done
+    hear 'Tabla de medidas' 1 || return 1
+    settle 1
+    listen
+    key Down
+    hear "^'0\.0\." 5 || return 1
+    hear "^'5\.89\." 2 || return 1
+    settle 1
+    if said | grep -qi 'panel'; then
+        echo "  the first Down said a panel:" >&2; said >&2; return 1
+    fi
+    listen
+    key Down
+    hear "^'15\.9\." 5 || return 1
+    hear "^'5\.89\." 2 || return 1
+}
+
 # The disabled "Guardar Problema" is heard in its menu.
 scenario_menu() {
     listen
@@ -325,7 +370,7 @@ scenario_practice() {
     key Escape
 }
 
-all=(empty_field results verdict density_list combo help theory menu practice)
+all=(empty_field results verdict density_list combo help theory menu practice lab_table)
 chosen=("$@")
 [ ${#chosen[@]} -eq 0 ] && chosen=("${all[@]}")
 failed=0

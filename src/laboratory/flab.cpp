@@ -46,6 +46,18 @@ QLineEdit *Reading(QWidget *parent, const char *name, const QString &caption, QG
     return field;
 }
 
+// A quantity of the heading is never parted: the blanks around its "=" and before its unit do
+// not break, so the line wraps between words ("Peso del fluido" / "desalojado = E = 11.77 N").
+QString Unbroken(QString said)
+{
+    if (!said.contains(QStringLiteral(" = ")))
+        return said;
+    const QChar joined(0x00A0);
+    said.replace(QStringLiteral(" = "), joined + QLatin1Char('=') + joined);
+    said[said.lastIndexOf(QLatin1Char(' '))] = joined; // before the unit
+    return said;
+}
+
 } // namespace
 
 FLab::FLab(Desktop &desktop, QWidget *parent)
@@ -218,8 +230,8 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
         if (!qobject_cast<QPushButton *>(w) && w != chartView)
             w->installEventFilter(this);
 
-    whole->setSizes({Twips(6000), Twips(6600)});
-    resize(Twips(12600), Twips(8400));
+    whole->setSizes({Twips(6000), Twips(7500)});
+    resize(Twips(13500), Twips(8400));
     FitToScale();
     Show(false);
 }
@@ -279,24 +291,33 @@ void FLab::SetModel()
     // Ticks on round numbers: about five over each axis.
     const double depthRange = lab.DepthRange();
     const double forceRange = lab.ForceRange();
-    graph->SetModel(points(lab.BalanceModel()), points(lab.BuoyancyModel()), depthRange,
-                    Laboratory::RoundUp(depthRange / 5), forceRange,
-                    Laboratory::RoundUp(forceRange / 5));
+    graph->SetModel(points(lab.BalanceModel()), points(lab.BuoyancyModel()),
+                    points(lab.PushModel()), depthRange, Laboratory::RoundUp(depthRange / 5),
+                    forceRange, Laboratory::RoundUp(forceRange / 5));
 }
 
 void FLab::Plot()
 {
-    // The points are the table's cells as they show, so nothing is only in the picture.
-    QList<QPointF> balance, buoyancy;
+    // The points are the table's cells as they show, so nothing is only in the picture. P is
+    // plotted once a row has one.
+    QList<QPointF> balance, buoyancy, push;
     balance.reserve(table.Rows().size());
     buoyancy.reserve(table.Rows().size());
+    bool pushed = false;
     for (const LabRow &row : table.Rows()) {
         const double h = LabTable::CellText(row, 0).toDouble();
         balance << QPointF(h, LabTable::CellText(row, 1).toDouble());
         buoyancy << QPointF(h, LabTable::CellText(row, 2).toDouble());
+        push << QPointF(h, LabTable::CellText(row, 5).toDouble());
+        pushed = pushed || push.last().y() > 0;
     }
-    if (graph)
-        graph->SetPoints(balance, buoyancy);
+    if (!pushed)
+        push.clear();
+    if (graph) {
+        graph->SetPoints(balance, buoyancy, push);
+        chartView->setAccessibleName(pushed ? QStringLiteral("Gráfica de F, E y P frente a h")
+                                            : QStringLiteral("Gráfica de F y E frente a h"));
+    }
     rows->scrollToBottom();
 }
 
@@ -324,8 +345,12 @@ void FLab::Note()
 {
     if (!lab.Ready())
         return;
-    table.Add(lab.Row());
-    Announce(rows, QStringLiteral("Anotado: fila %1").arg(table.rowCount()));
+    const LabRow row = lab.Row();
+    table.Add(row);
+    // What the row holds is heard with it, as the table reads it.
+    Announce(
+        rows,
+        QStringLiteral("Anotado: fila %1: %2").arg(table.rowCount()).arg(LabTable::Spoken(row)));
 }
 
 void FLab::Clear()
@@ -366,7 +391,7 @@ void FLab::Show(bool announce)
     QStringList said;
     for (const QString &text : {texts.state, texts.displaced})
         if (!text.isEmpty())
-            said << text;
+            said << Unbroken(text);
     state->setText(ShownText(said.join(QStringLiteral("   "))));
     depthField->setText(ShownText(texts.depth));
     balanceField->setText(ShownText(texts.balance));

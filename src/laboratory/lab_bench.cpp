@@ -66,8 +66,19 @@ double LabBench::Scale() const
     return std::min(width() / (kWidthSides * a), height() / (kHeightSides * a));
 }
 
+void LabBench::Figure(QPainter &p, const QPointF &baseline, const QString &text)
+{
+    p.drawText(baseline, text);
+    // Where its ink lies, in the widget's pixels.
+    const QFontMetricsF metrics(p.font(), p.device());
+    figures << LabFigure{
+        text, p.font(),
+        p.transform().mapRect(metrics.tightBoundingRect(text).translated(baseline))};
+}
+
 void LabBench::paintEvent(QPaintEvent *)
 {
+    figures.clear();
     QPainter p(this);
     p.fillRect(rect(), kPaper);
     // The bench is drawn at 100 % through a painter on the window's scale, so that its pens,
@@ -112,23 +123,25 @@ void LabBench::paintEvent(QPaintEvent *)
     p.drawLine(QPointF(X(0), Y(spout + 0.2 * a)), QPointF(X(0), Y(0)));
     p.drawLine(QPointF(X(0), Y(0)), QPointF(X(canW), Y(0)));
     p.drawLine(QPointF(X(canW), Y(0)), QPointF(X(canW), Y(spout + 0.2 * a)));
-    // The spout: a short tube sloping down from the full level over the beaker.
+    // The spout: a short tube sloping down from the full level over the beaker, ending short of
+    // the beaker's figures.
     QPolygonF tube;
-    tube << QPointF(X(canW), Y(spout + 0.1 * a)) << QPointF(X(canW + 0.55 * a), Y(spout - 0.02 * a))
-         << QPointF(X(canW + 0.55 * a), Y(spout - 0.12 * a)) << QPointF(X(canW), Y(spout));
+    tube << QPointF(X(canW), Y(spout + 0.1 * a)) << QPointF(X(canW + 0.4 * a), Y(spout + 0.01 * a))
+         << QPointF(X(canW + 0.4 * a), Y(spout - 0.09 * a)) << QPointF(X(canW), Y(spout));
     p.setBrush(r.level >= spout - 1e-9 ? kFluid : kPaper);
     p.drawPolygon(tube);
     p.setBrush(Qt::NoBrush);
 
     // The beaker on its scale, graduated to its full scale, under the spout.
-    const double scaleH = 0.22 * a;
+    const double scaleH = 0.3 * a; // its reading clear of its outline
     const double beakerX = canW + 0.25 * a, beakerW = 0.9 * a, beakerH = 1.1 * a;
     const QRectF scaleBox = Box(beakerX - 0.1 * a, 0, beakerW + 0.2 * a, scaleH);
     p.fillRect(scaleBox, kBalance);
     p.drawRect(scaleBox);
-    p.drawText(scaleBox, Qt::AlignCenter,
-               ShownText(FormatNumber(r.collectedWeight, QStringLiteral("#0.00"))) +
-                   QStringLiteral(" N"));
+    const QString weighed =
+        ShownText(FormatNumber(r.collectedWeight, QStringLiteral("#0.00"))) + QStringLiteral(" N");
+    const QRectF weighedBox = QFontMetricsF(small, p.device()).boundingRect(weighed);
+    Figure(p, scaleBox.center() - weighedBox.center(), weighed);
     const double fill = beakerH * std::min(1.0, r.collected / lab.BeakerRange());
     p.fillRect(Box(beakerX, scaleH, beakerW, fill), kFluid);
     p.drawLine(QPointF(X(beakerX), Y(scaleH + beakerH)), QPointF(X(beakerX), Y(scaleH)));
@@ -140,8 +153,8 @@ void LabBench::paintEvent(QPaintEvent *)
         const double y = scaleH + beakerH * k / 4;
         p.drawLine(QPointF(X(beakerX), Y(y)), QPointF(X(beakerX + 0.2 * a), Y(y)));
         if (k % 2 == 0)
-            p.drawText(QPointF(X(beakerX + 0.25 * a), Y(y) + small.pointSizeF() / 2),
-                       Mark(lab.BeakerRange() * k / 4));
+            Figure(p, QPointF(X(beakerX + 0.25 * a), Y(y) + small.pointSizeF() / 2),
+                   Mark(lab.BeakerRange() * k / 4));
     }
 
     // The cube, its bottom h below the surface.
@@ -189,8 +202,8 @@ void LabBench::paintEvent(QPaintEvent *)
         p.drawLine(QPointF(X(canW / 2 + tubeW / 2 - tick), Y(y)),
                    QPointF(X(canW / 2 + tubeW / 2), Y(y)));
         if (k % 5 == 0)
-            p.drawText(QPointF(X(canW / 2 + tubeW / 2 + 0.06 * a), Y(y) + small.pointSizeF() / 2),
-                       Mark(range * k / 10));
+            Figure(p, QPointF(X(canW / 2 + tubeW / 2 + 0.06 * a), Y(y) + small.pointSizeF() / 2),
+                   Mark(range * k / 10));
     }
     const double pointer = zero - span * std::min(1.0, r.balance / range);
     p.setPen(QPen(kPointer, std::max(2.0, 0.04 * a * s)));
@@ -204,9 +217,10 @@ void LabBench::paintEvent(QPaintEvent *)
                    ShownText(FormatNumber(r.balance, QStringLiteral("#0.00"))) +
                    QStringLiteral(" N"));
 
-    // The hand's push on the cube, an arrow down marked P.
+    // The hand's push on the cube, an arrow down marked P, left of the thread: the balance's
+    // figures are on its right.
     if (r.push > 0) {
-        const QPointF tip(X(canW / 2 + 0.3 * a), Y(top));
+        const QPointF tip(X(canW / 2 - 0.3 * a), Y(top));
         const QPointF tail(tip.x(), Y(top + 0.6 * a));
         p.setPen(QPen(kHand, 3));
         p.drawLine(tail, tip + QPointF(0, -6));
@@ -216,7 +230,10 @@ void LabBench::paintEvent(QPaintEvent *)
         head.lineTo(tip + QPointF(5, -9));
         head.closeSubpath();
         p.fillPath(head, kHand);
-        p.drawText(tail + QPointF(6, small.pointSizeF()), QStringLiteral("P"));
+        const QString mark = QStringLiteral("P");
+        p.drawText(QPointF(tail.x() - 6 - p.fontMetrics().horizontalAdvance(mark),
+                           (tail.y() + tip.y()) / 2 + small.pointSizeF() / 2),
+                   mark);
     }
 }
 

@@ -6,9 +6,22 @@
 
 #include "laboratory/laboratory.h"
 
+#include <QFont>
+#include <QList>
+#include <QRectF>
+#include <QString>
 #include <QWidget>
 
 namespace taluv {
+
+// A figure of a scale as painted: its text, its font (under the painter's scale) and where its
+// ink lies, in the widget's pixels.
+struct LabFigure
+{
+    QString text;
+    QFont font;
+    QRectF box;
+};
 
 // The bench `EsqLab`, painted from the laboratory's readings: the spring balance with the cube on
 // its thread, the overflow can full to its spout and the beaker on its scale. The solid is
@@ -24,6 +37,9 @@ public:
     QSize sizeHint() const override;
     // Pixels per centimetre of the drawing at the present size.
     double Scale() const;
+    // The figures of the scales (the balance's, the beaker's, the scale's reading) as last
+    // painted: nothing else is drawn over them.
+    const QList<LabFigure> &Figures() const { return figures; }
 
 signals:
     void moveRequested(taluv::LabMove move, bool push);
@@ -37,7 +53,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void Figure(QPainter &p, const QPointF &baseline, const QString &text);
+
     const Laboratory &lab;
+    QList<LabFigure> figures;
     bool dragging = false;
     double pressY = 0;
     double pressDepth = 0;

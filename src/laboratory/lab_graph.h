@@ -17,8 +17,9 @@ class QWidget;
 
 namespace taluv {
 
-// The laboratory's graph: F and E against the depth, the noted rows as points and the model as
-// lines over the same axes. It is drawn by Qt Charts from a module that is loaded when the
+// The laboratory's graph: F and E (and the hand's push P, when a row has one) against the depth,
+// the noted rows as points and the model as lines over the same axes, each quantity in the colour
+// of its arrow. It is drawn by Qt Charts from a module that is loaded when the
 // laboratory first opens, so the start of the program never maps Qt Charts and OpenGL.
 class LabGraph
 {
@@ -30,10 +31,11 @@ public:
     virtual QWidget *View() = 0;
     // The model lines, and axes from 0 to each range with ticks every step.
     virtual void SetModel(const QList<QPointF> &balance, const QList<QPointF> &buoyancy,
-                          double depthRange, double depthStep, double forceRange,
-                          double forceStep) = 0;
-    // The noted rows.
-    virtual void SetPoints(const QList<QPointF> &balance, const QList<QPointF> &buoyancy) = 0;
+                          const QList<QPointF> &push, double depthRange, double depthStep,
+                          double forceRange, double forceStep) = 0;
+    // The noted rows. P, its points and its model line, is shown only when push has points.
+    virtual void SetPoints(const QList<QPointF> &balance, const QList<QPointF> &buoyancy,
+                           const QList<QPointF> &push) = 0;
     // The texts, lines and points on the program's scale (they do not follow the window's font):
     // scaled(font) is the font at the scale, zoom the factor.
     virtual void FitToScale(double zoom, const std::function<QFont(const QFont &)> &scaled) = 0;

@@ -11,6 +11,25 @@
 namespace taluv {
 namespace {
 
+// Each column's quantity and unit, in the header as "F (N)" and spoken as "F = 2.44 N".
+struct Column
+{
+    QString quantity;
+    QString unit;
+};
+
+const Column &ColumnAt(int column)
+{
+    static const Column columns[LabTable::kColumns] = {
+        {QStringLiteral("h"), QStringLiteral("cm")},
+        {QStringLiteral("F"), QStringLiteral("N")},
+        {QStringLiteral("E"), QStringLiteral("N")},
+        {QStringLiteral("V recogido"), QStringLiteral("cm³")},
+        {QStringLiteral("Peso recogido"), QStringLiteral("N")},
+        {QStringLiteral("P"), QStringLiteral("N")}};
+    return columns[column];
+}
+
 QString CsvField(const QString &text, QChar separator)
 {
     if (!text.contains(separator) && !text.contains(QLatin1Char('"')) &&
@@ -35,10 +54,21 @@ int LabTable::columnCount(const QModelIndex &parent) const
 
 QString LabTable::Header(int column)
 {
-    static const QString headers[kColumns] = {
-        QStringLiteral("h (cm)"), QStringLiteral("F (N)"), QStringLiteral("E (N)"),
-        QStringLiteral("V recogido (cm³)"), QStringLiteral("Peso recogido (N)")};
-    return column >= 0 && column < kColumns ? headers[column] : QString();
+    if (column < 0 || column >= kColumns)
+        return QString();
+    const Column &c = ColumnAt(column);
+    return c.quantity + QStringLiteral(" (") + c.unit + QLatin1Char(')');
+}
+
+QString LabTable::Spoken(const LabRow &row)
+{
+    QStringList said;
+    for (int column = 0; column < kColumns; ++column) {
+        const Column &c = ColumnAt(column);
+        said << c.quantity + QStringLiteral(" = ") + CellText(row, column) + QLatin1Char(' ') +
+                    c.unit;
+    }
+    return said.join(QStringLiteral(", "));
 }
 
 QString LabTable::CellText(const LabRow &row, int column)
@@ -54,6 +84,8 @@ QString LabTable::CellText(const LabRow &row, int column)
         return FormatNumber(row.collected, QStringLiteral("#0"));
     case 4:
         return FormatNumber(row.collectedWeight, QStringLiteral("#0.00"));
+    case 5:
+        return FormatNumber(row.push, QStringLiteral("#0.00"));
     }
     return QString();
 }

@@ -21,13 +21,14 @@ enum class CsvForm
 };
 
 // The table of measurements: one row per "Anotar", shown, plotted and saved with the same texts
-// (h "#0.0", forces "#0.00", volume "#0"), so nothing is only in the picture.
+// (h "#0.0", forces "#0.00", volume "#0"), so nothing is only in the picture. The hand's push P
+// is the last column, so the columns before it keep their places.
 class LabTable : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    static constexpr int kColumns = 5;
+    static constexpr int kColumns = 6;
 
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -46,6 +47,8 @@ public:
     // The cells shown with decimal commas, or points.
     void SetDecimalComma(bool comma);
     static QString Header(int column);
+    // The row as a screen reader hears it: "h = 1.0 cm, F = 2.44 N, ..., P = 0.00 N".
+    static QString Spoken(const LabRow &row);
 
     // The table for a spreadsheet: UTF-8 with its byte-order mark, CR LF after every line, the
     // units in the header line, the numbers alone in their cells in the form's decimal mark and

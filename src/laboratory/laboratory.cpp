@@ -191,7 +191,8 @@ LabTexts Laboratory::Texts() const
 LabRow Laboratory::Row() const
 {
     const LabReadings r = Readings();
-    return {r.depth, r.balance, weight - r.balance + r.push, r.collected, r.collectedWeight};
+    return {r.depth,     r.balance,         weight - r.balance + r.push,
+            r.collected, r.collectedWeight, r.push};
 }
 
 double Laboratory::RoundUp(double value)
@@ -246,6 +247,16 @@ std::vector<QPointF> Laboratory::BuoyancyModel() const
     if (!Ready())
         return {};
     return {{0, 0}, {side, FullBuoyancy()}, {MaxDepth(), FullBuoyancy()}};
+}
+
+std::vector<QPointF> Laboratory::PushModel() const
+{
+    if (!Ready())
+        return {};
+    if (!Floats())
+        return {{0, 0}, {MaxDepth(), 0}};
+    const double under = FullBuoyancy() - weight;
+    return {{0, 0}, {floatingDepth, 0}, {side, under}, {MaxDepth(), under}};
 }
 
 } // namespace taluv

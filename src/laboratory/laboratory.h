@@ -74,7 +74,8 @@ struct LabTexts
     QString spoken;    // all of it in one sentence, for screen readers
 };
 
-// One line of the table of measurements: h, F, E = W - F + P, the volume and weight collected.
+// One line of the table of measurements: h, F, E = W - F + P, the volume and weight collected,
+// and the hand's push P (0 without one).
 struct LabRow
 {
     double depth = 0;
@@ -82,6 +83,7 @@ struct LabRow
     double buoyancy = 0;
     double collected = 0;
     double collectedWeight = 0;
+    double push = 0;
 };
 
 // The experiment of the overflow can: a cube of the accepted volume hangs from a spring balance
@@ -138,9 +140,11 @@ public:
     double ForceRange() const;
     double DepthRange() const;
 
-    // The model over every depth as broken lines: the balance F(h) and the buoyancy E(h).
+    // The model over every depth as broken lines: the balance F(h), the buoyancy E(h) and the
+    // hand's push P(h) that holds the solid there (E - W past the floating depth, else 0).
     std::vector<QPointF> BalanceModel() const;
     std::vector<QPointF> BuoyancyModel() const;
+    std::vector<QPointF> PushModel() const;
 
     // 1, 2, 2.5 or 5 times a power of ten, the first not below the value (1 for 0 and less).
     static double RoundUp(double value);

@@ -335,10 +335,14 @@ protected:
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         list->scrollTo(first);
         // The line was already current (the list made it so on the focus): the toolkit tells no
-        // move, so the first line is told here, as a move to it would be.
-        if (wasCurrent && QAccessible::isActive()) {
+        // move, so the first line is told here, as a move to it would be, numbered as the toolkit
+        // numbers the children (a table's child 0 is its corner button, Orca's "panel").
+        QAccessibleInterface *told = wasCurrent && QAccessible::isActive()
+                                         ? QAccessible::queryAccessibleInterface(list)
+                                         : nullptr;
+        if (QAccessibleTableInterface *table = told ? told->tableInterface() : nullptr) {
             QAccessibleEvent focus(list, QAccessible::Focus);
-            focus.setChild(first.row() * model->columnCount(list->rootIndex()) + first.column());
+            focus.setChild(told->indexOfChild(table->cellAt(first.row(), first.column())));
             QAccessible::updateAccessibility(&focus);
         }
         return true;

@@ -142,8 +142,16 @@ private slots:
         QCOMPARE(row.balance, r.balance);
         QCOMPARE(row.buoyancy, r.buoyancy);
         QCOMPARE(row.collected, r.collected);
+        QCOMPARE(row.push, r.push);
         QCOMPARE(QStringLiteral("F = %1 N").arg(LabTable::CellText(row, 1)), texts.balance);
         QCOMPARE(QStringLiteral("E = %1 N").arg(LabTable::CellText(row, 2)), texts.buoyancy);
+        // The push is the last column, 0.00 without one, and what the state line says.
+        QCOMPARE(LabTable::Header(LabTable::kColumns - 1), "P (N)");
+        if (r.push > 0)
+            QCOMPARE(QStringLiteral("Empuje de la mano P = %1 N").arg(LabTable::CellText(row, 5)),
+                     texts.state);
+        else
+            QCOMPARE(LabTable::CellText(row, 5), "0.00");
         // The beaker weighs the buoyancy when the solid is at its deepest.
         if (r.collected > 0) {
             QVERIFY(r.deepest);
@@ -347,6 +355,7 @@ private slots:
             const LabReadings r = lab.Readings();
             QVERIFY(std::abs(at(lab.BalanceModel(), r.depth) - r.balance) < 1e-9);
             QVERIFY(std::abs(at(lab.BuoyancyModel(), r.depth) - r.buoyancy) < 1e-9);
+            QVERIFY(std::abs(at(lab.PushModel(), r.depth) - r.push) < 1e-9);
         }
     }
 
@@ -371,20 +380,23 @@ private slots:
         QTest::addColumn<QByteArray>("empty");
         QTest::newRow("comma")
             << true
-            << QByteArray("\xEF\xBB\xBFh (cm);F (N);E (N);V recogido (cm\xC2\xB3);Peso recogido (N)"
-                          "\r\n2,3;2,16;0,49;50;0,49\r\n4,6;1,67;0,98;100;0,98"
-                          "\r\n0,0;2,65;0,00;0;0,00\r\n")
+            << QByteArray("\xEF\xBB\xBFh (cm);F (N);E (N);V recogido (cm\xC2\xB3);Peso recogido (N);"
+                          "P (N)\r\n2,3;2,16;0,49;50;0,49;0,00\r\n4,6;1,67;0,98;100;0,98;0,00"
+                          "\r\n0,0;2,65;0,00;0;0,00;0,00\r\n15,9;0,00;11,77;1200;11,77;5,89\r\n")
             << QByteArray("\xEF\xBB\xBFh (cm);F (N);E (N);V recogido (cm\xC2\xB3);Peso recogido "
-                          "(N)\r\n");
+                          "(N);P (N)\r\n");
         QTest::newRow("point")
             << false
-            << QByteArray("\xEF\xBB\xBFh (cm),F (N),E (N),V recogido (cm\xC2\xB3),Peso recogido (N)"
-                          "\r\n2.3,2.16,0.49,50,0.49\r\n4.6,1.67,0.98,100,0.98"
-                          "\r\n0.0,2.65,0.00,0,0.00\r\n")
+            << QByteArray("\xEF\xBB\xBFh (cm),F (N),E (N),V recogido (cm\xC2\xB3),Peso recogido (N),"
+                          "P (N)\r\n2.3,2.16,0.49,50,0.49,0.00\r\n4.6,1.67,0.98,100,0.98,0.00"
+                          "\r\n0.0,2.65,0.00,0,0.00,0.00\r\n15.9,0.00,11.77,1200,11.77,5.89\r\n")
             << QByteArray("\xEF\xBB\xBFh (cm),F (N),E (N),V recogido (cm\xC2\xB3),Peso recogido "
-                          "(N)\r\n");
+                          "(N),P (N)\r\n");
     }
 
+    // The two forms a spreadsheet reads as numbers: the byte-order mark, CR LF, the units in the
+    // header, each form's decimal mark and separator; the push P last, so the columns before it
+    // stay where a spreadsheet of before had them.
     void csv()
     {
         QFETCH(bool, comma);
@@ -396,7 +408,8 @@ private slots:
         table.Add({2.3208, 2.1582, 0.4905, 50, 0.4905});
         table.Add({4.6416, 1.6677, 0.981, 100, 0.981});
         table.Add({0, 2.6487, 0, 0, 0});
-        QCOMPARE(inserted.count(), 3);
+        table.Add({15.874, 0, 11.772, 1200, 11.772, 5.886}); // pushed under by the hand
+        QCOMPARE(inserted.count(), 4);
         QCOMPARE(table.Csv(form), written);
 
         // Parsed back: one header and one line per row, every cell the number the table shows.
@@ -417,6 +430,12 @@ private slots:
                 QCOMPARE(read, LabTable::CellText(table.Rows()[row], column).toDouble());
             }
         }
+        QCOMPARE(table.data(table.index(3, 5)).toString(), "5.89");
+        QCOMPARE(table.headerData(5, Qt::Horizontal).toString(), "P (N)");
+        // A row as a screen reader hears it after "Anotar".
+        QCOMPARE(LabTable::Spoken(table.Rows()[3]),
+                 "h = 15.9 cm, F = 0.00 N, E = 11.77 N, V recogido = 1200 cm³, "
+                 "Peso recogido = 11.77 N, P = 5.89 N");
 
         // The window's table shows either mark; the file is the form's, whatever it shows.
         QCOMPARE(table.data(table.index(1, 2)).toString(), "0.98");

@@ -12,6 +12,7 @@
 #include "platform/program_module.h"
 #include "platform/save_folder.h"
 #include "windows/accessibility.h"
+#include "windows/geometry.h"
 
 #include <QAction>
 #include <QChart>
@@ -19,15 +20,19 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSlider>
 #include <QTableView>
 #include <QTest>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -63,6 +68,77 @@ QList<QStringList> Cells(const QAbstractItemModel *model)
     return cells;
 }
 
+// The heading's text with its unbreakable blanks as plain ones.
+QString Heading(const QWidget *lab)
+{
+    return TextOf(lab, "EtLab").replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
+// The lines a label's text wraps into at the width.
+QStringList Lines(const QLabel *label, int width)
+{
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << label->text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// A pixel of black ink over one of the bench's grounds under the figures (the paper, the
+// balance's tube, the fluid and its surface), antialiased: the ground darkened, no other hue.
+bool InkOnGround(QRgb pixel)
+{
+    static const QColor grounds[] = {QColor(0xFF, 0xFF, 0xE0), QColor(0xE0, 0xE0, 0xE0),
+                                     QColor(0xC0, 0xFF, 0xFF), QColor(0x40, 0xA0, 0xC0)};
+    for (const QColor &ground : grounds) {
+        const double t =
+            std::max({qRed(pixel) / double(ground.red()), qGreen(pixel) / double(ground.green()),
+                      qBlue(pixel) / double(ground.blue())});
+        if (std::abs(qRed(pixel) - t * ground.red()) <= 40 &&
+            std::abs(qGreen(pixel) - t * ground.green()) <= 40 &&
+            std::abs(qBlue(pixel) - t * ground.blue()) <= 40)
+            return true;
+    }
+    return false;
+}
+
+// The ink in a box of a picture: each pixel's darkness against the box's ground (its brightest
+// pixel), added up, which a figure has alike wherever the antialiasing puts its edges.
+double Ink(const QImage &picture, const QRect &box)
+{
+    int ground = 1;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ground = std::max(ground, qGray(picture.pixel(x, y)));
+    double ink = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ink += 1 - double(qGray(picture.pixel(x, y))) / ground;
+    return ink;
+}
+
+// The ink of a figure drawn alone, on the scale.
+double InkAlone(const LabFigure &figure, double zoom)
+{
+    QImage alone((figure.box.size() + QSizeF(20, 20)).toSize(), QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    QPainter p(&alone);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(zoom, zoom);
+    p.setFont(figure.font);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(5, 5 + QFontMetricsF(figure.font).ascent()), figure.text);
+    p.end();
+    return Ink(alone, alone.rect());
+}
+
 // The number in a reading such as "F = 1.67 N".
 QString Number(const QString &reading)
 {
@@ -86,6 +162,7 @@ private slots:
     }
     void cleanup()
     {
+        SetScaleFactor(1);
         form.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         End();
@@ -104,6 +181,9 @@ private slots:
     void csvNotWritten();
     void chartIsTheTable();
     void graphModule();
+    void headingKeepsEachQuantityWhole();
+    void nothingOverTheScalesFigures_data();
+    void nothingOverTheScalesFigures();
 
 private:
     OwnHome home;
@@ -185,7 +265,7 @@ void LabWindowTest::followsEachOk()
     Key(lab, Qt::Key_End);
     QCOMPARE(TextOf(lab, "IdF"), "F = 6.77 N");
     Accept(m, ds);
-    QTEST(TextOf(lab, "EtLab"), "notice");
+    QTEST(Heading(lab), "notice");
     QTEST(TextOf(lab, "IdF"), "balance");
     QCOMPARE(Find<QPushButton>(lab, "BtAnotar")->isEnabled(), !m.isEmpty());
     if (!m.isEmpty())
@@ -248,7 +328,7 @@ void LabWindowTest::keysMoveTheSolid()
     QFETCH(QString, notice);
     if (!notice.contains("desalojado"))
         notice = QStringList{notice, lab->Lab().Texts().displaced}.join("   ").trimmed();
-    QCOMPARE(TextOf(lab, "EtLab"), notice);
+    QCOMPARE(Heading(lab), notice);
     // What a screen reader hears after the step: every reading, the state last.
     const QString heard = LastAnnouncement(lab);
     QCOMPARE(heard, Find<QWidget>(lab, "EsqLab")->accessibleDescription());
@@ -276,7 +356,7 @@ void LabWindowTest::dragAndSlider()
     drag(-5, Qt::NoModifier); // no higher than out of the fluid
     QCOMPARE(TextOf(lab, "IdH"), "h = 0.0 cm");
     drag(8, Qt::NoModifier); // no deeper than it floats on the thread
-    QVERIFY(TextOf(lab, "EtLab").startsWith("Flota   "));
+    QVERIFY(Heading(lab).startsWith("Flota   "));
     drag(3, Qt::ShiftModifier); // the hand pushes it on
     QVERIFY(std::abs(lab->Lab().Depth() - lab->Lab().FloatingDepth() - 3) < 0.05);
 
@@ -321,11 +401,13 @@ void LabWindowTest::noteAddsTheReadings()
     // The last row is what the fields read now.
     QCOMPARE(cells.last(), (QStringList{Number(TextOf(lab, "IdH")), Number(TextOf(lab, "IdF")),
                                         Number(TextOf(lab, "IdE")), Number(TextOf(lab, "IdVr")),
-                                        Number(TextOf(lab, "IdPeso"))}));
-    QCOMPARE(cells[0], (QStringList{"0.0", "2.65", "0.00", "0", "0.00"}));
-    QCOMPARE(cells[1], (QStringList{"1.0", "2.44", "0.21", "22", "0.21"}));
-    QCOMPARE(cells[2], (QStringList{"7.0", "1.67", "0.98", "100", "0.98"}));
-    QCOMPARE(LastAnnouncement(lab), "Anotado: fila 4");
+                                        Number(TextOf(lab, "IdPeso")), "0.00"}));
+    QCOMPARE(cells[0], (QStringList{"0.0", "2.65", "0.00", "0", "0.00", "0.00"}));
+    QCOMPARE(cells[1], (QStringList{"1.0", "2.44", "0.21", "22", "0.21", "0.00"}));
+    QCOMPARE(cells[2], (QStringList{"7.0", "1.67", "0.98", "100", "0.98", "0.00"}));
+    // The new row is heard with its values.
+    QCOMPARE(LastAnnouncement(lab), "Anotado: fila 4: h = 7.0 cm, F = 1.67 N, E = 0.98 N, "
+                                    "V recogido = 100 cm³, Peso recogido = 0.98 N, P = 0.00 N");
     // Alt+A is the button's alone in the window.
     QStringList keys;
     for (const QAbstractButton *b : lab->findChildren<QAbstractButton *>())
@@ -355,11 +437,11 @@ void LabWindowTest::csvBytes()
     // The two forms offered; the user chose the point form.
     QCOMPARE(desktop.saveDialogFilters,
              QStringList{"CSV con coma decimal (*.csv);;CSV con punto decimal (*.csv)"});
-    QCOMPARE(
-        ReadBytes("datos/medidas.csv"),
-        QByteArray("\xEF\xBB\xBFh (cm),F (N),E (N),V recogido (cm\xC2\xB3),Peso recogido (N)\r\n"
-                   "0.0,5.89,0.00,0,0.00\r\n"
-                   "15.9,0.00,11.77,1200,11.77\r\n"));
+    QCOMPARE(ReadBytes("datos/medidas.csv"),
+             QByteArray("\xEF\xBB\xBFh (cm),F (N),E (N),V recogido (cm\xC2\xB3),Peso recogido "
+                        "(N),P (N)\r\n"
+                        "0.0,5.89,0.00,0,0.00,0.00\r\n"
+                        "15.9,0.00,11.77,1200,11.77,5.89\r\n"));
     QVERIFY(desktop.messages.isEmpty());
 
     // Then where it was saved, for this window and the others.
@@ -403,26 +485,74 @@ void LabWindowTest::csvNotWritten()
 void LabWindowTest::chartIsTheTable()
 {
     FLab *lab = OpenWith("600", "0.5");
-    for (int k = 0; k < 4; ++k) {
+    QChart *chart = Find<QChartView>(lab, "GrLab")->chart();
+    QScatterSeries *pushPoints = SeriesNamed<QScatterSeries>(chart, "P anotado");
+    QLineSeries *pushModel = SeriesNamed<QLineSeries>(chart, "P teórico");
+    const auto pushShown = [&] {
+        const bool points = pushPoints->isVisible();
+        const bool legend = chart->legend()->markers(pushPoints).first()->isVisible() &&
+                            chart->legend()->markers(pushModel).first()->isVisible();
+        if (points != pushModel->isVisible() || points != legend)
+            qFatal("P's points, line and legend shown apart");
+        return points;
+    };
+    // Rows without a push: no P in the graph.
+    for (int k = 0; k < 3; ++k) {
         lab->Note();
+        Key(lab, Qt::Key_PageDown);
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(!pushShown());
+    QCOMPARE(chart->title(), "F y E frente a la profundidad h");
+    // Once a row has one, P is plotted for every row, as its cells show.
+    for (int k = 0; k < 2; ++k) {
         Key(lab, Qt::Key_PageDown, Qt::ShiftModifier);
+        lab->Note();
     }
     Key(lab, Qt::Key_End, Qt::ShiftModifier);
     lab->Note();
     QCoreApplication::processEvents(); // the graph takes the rows noted in one go
-    QChart *chart = Find<QChartView>(lab, "GrLab")->chart();
     const QList<QStringList> cells = Cells(&lab->Table());
-    QList<QPointF> balance, buoyancy;
+    QList<QPointF> balance, buoyancy, push;
     for (const QStringList &row : cells) {
         balance << QPointF(row[0].toDouble(), row[1].toDouble());
         buoyancy << QPointF(row[0].toDouble(), row[2].toDouble());
+        push << QPointF(row[0].toDouble(), row[5].toDouble());
     }
+    QCOMPARE(push.last(), QPointF(15.9, 5.89));
     QCOMPARE(SeriesNamed<QScatterSeries>(chart, "F anotada")->points(), balance);
     QCOMPARE(SeriesNamed<QScatterSeries>(chart, "E anotado")->points(), buoyancy);
+    QCOMPARE(pushPoints->points(), push);
+    QVERIFY(pushShown());
+    QCOMPARE(chart->title(), "F, E y P frente a la profundidad h");
+    QCOMPARE(Find<QChartView>(lab, "GrLab")->accessibleName(), "Gráfica de F, E y P frente a h");
     QCOMPARE(SeriesNamed<QLineSeries>(chart, "F teórica")->points(),
              Points(lab->Lab().BalanceModel()));
     QCOMPARE(SeriesNamed<QLineSeries>(chart, "E teórico")->points(),
              Points(lab->Lab().BuoyancyModel()));
+    QCOMPARE(pushModel->points(), Points(lab->Lab().PushModel()));
+    // Each quantity in its arrow's colour, its points and its line alike; the legend shows each
+    // series by its own marker (a dot, a line).
+    const QList<std::pair<QString, QColor>> colours{{"F", QColor(0x00, 0x00, 0xC0)},
+                                                    {"E", QColor(0x00, 0xC0, 0x00)},
+                                                    {"P", QColor(0xC0, 0x00, 0xC0)}};
+    for (const auto &[quantity, colour] : colours) {
+        for (QAbstractSeries *series : chart->series()) {
+            if (!series->name().startsWith(quantity + " "))
+                continue;
+            if (auto *points = qobject_cast<QScatterSeries *>(series)) {
+                QCOMPARE(points->color(), colour);
+                QCOMPARE(points->markerShape(), QScatterSeries::MarkerShapeCircle);
+            } else {
+                QCOMPARE(static_cast<QLineSeries *>(series)->pen().color(), colour);
+            }
+        }
+    }
+    QCOMPARE(chart->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
+    // "Borrar": no row has a push any more.
+    lab->Clear();
+    QCoreApplication::processEvents();
+    QVERIFY(!pushShown());
     // A new solid: the model follows it at once.
     Accept("270", "2.7");
     QCOMPARE(SeriesNamed<QLineSeries>(chart, "F teórica")->points(),
@@ -442,9 +572,87 @@ void LabWindowTest::graphModule()
     auto *view = qobject_cast<QChartView *>(graph->View());
     QVERIFY(view);
     QCOMPARE(view->parentWidget(), &window);
-    graph->SetPoints({QPointF(1, 2)}, {QPointF(1, 0.5)});
+    graph->SetPoints({QPointF(1, 2)}, {QPointF(1, 0.5)}, {});
     QCOMPARE(SeriesNamed<QScatterSeries>(view->chart(), "E anotado")->points(),
              QList<QPointF>{QPointF(1, 0.5)});
+}
+
+void LabWindowTest::headingKeepsEachQuantityWhole()
+{
+    FLab *lab = OpenWith("600", "0.5");
+    Key(lab, Qt::Key_End, Qt::ShiftModifier);
+    const auto *heading = Find<QLabel>(lab, "EtLab");
+    QCOMPARE(Heading(lab),
+             "Empuje de la mano P = 5.89 N   Peso del fluido desalojado = E = 11.77 N");
+    // However narrow the window, a line never begins with a unit, a number or an "=", nor ends
+    // with an "=": it wraps between the words of a name or between the quantities.
+    const QRegularExpression parted(QStringLiteral("^(N|cm|[0-9=])|=$"));
+    for (int width = 120; width <= 700; width += 5) {
+        const QStringList lines = Lines(heading, width);
+        for (const QString &line : lines)
+            QVERIFY2(!line.contains(parted),
+                     qPrintable(QStringLiteral("%1 px: ").arg(width) + lines.join(" | ")));
+    }
+}
+
+void LabWindowTest::nothingOverTheScalesFigures_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("200 %") << 2.0;
+}
+
+// The figures of the balance, the beaker and the scale stay clear whatever is drawn beside them
+// (the hand's arrow, its P, the pointer, the spout, the solid), at every scale: in each figure's
+// box there is black ink on its ground alone, and as much of it as with nothing near.
+void LabWindowTest::nothingOverTheScalesFigures()
+{
+    QFETCH(double, zoom);
+    SetScaleFactor(zoom);
+    struct Case
+    {
+        QString m, ds;
+        QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    };
+    const QList<Case> cases{
+        {"600", "0.5", {{Qt::Key_End, Qt::NoModifier}, {Qt::Key_Down, Qt::ShiftModifier}}},
+        {"600", "0.5", {{Qt::Key_End, Qt::ShiftModifier}}},
+        {"600", "0.5", {{Qt::Key_End, Qt::ShiftModifier}, {Qt::Key_PageUp, Qt::NoModifier}}},
+        {"270", "2.7", {{Qt::Key_End, Qt::NoModifier}}},
+        {"270", "2.7", {{Qt::Key_PageDown, Qt::NoModifier}}},
+    };
+    for (const Case &c : cases) {
+        FLab *lab = OpenWith(c.m, c.ds);
+        lab->show();
+        auto *bench = Find<LabBench>(lab, "EsqLab");
+        QCOMPARE(bench->minimumWidth(), qRound(200 * zoom));
+        for (const auto &[key, modifiers] : c.keys)
+            Key(lab, key, modifiers);
+        bench->clearFocus();
+        const QImage picture = bench->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString where = c.m + " g, " + lab->Lab().Texts().depth + ": ";
+        QCOMPARE(bench->Figures().size(), 6); // three on the balance, two on the beaker, the scale
+        for (const LabFigure &figure : bench->Figures()) {
+            const QRect box = figure.box.toAlignedRect().adjusted(-1, -1, 1, 1);
+            QVERIFY2(picture.rect().contains(box), qPrintable(where + figure.text));
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    QVERIFY2(InkOnGround(picture.pixel(x, y)),
+                             qPrintable(QStringLiteral("%1\"%2\" at %3, %4: #%5")
+                                            .arg(where, figure.text)
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(picture.pixel(x, y) & 0xFFFFFF, 6, 16)));
+            const double ink = Ink(picture, box);
+            const double own = InkAlone(figure, zoom);
+            QVERIFY2(std::abs(ink - own) <= own / 5,
+                     qPrintable(where + figure.text +
+                                QStringLiteral(": %1 of ink, %2 alone").arg(ink).arg(own)));
+        }
+        // Back out of the fluid and the can full again for the next case.
+        Key(lab, Qt::Key_Home);
+        lab->Refill();
+    }
 }
 
 QTEST_MAIN(LabWindowTest)
