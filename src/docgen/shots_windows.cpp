@@ -29,10 +29,8 @@ int main(int argc, char *argv[])
 
     taluv::Fabout about;
     about.setAttribute(Qt::WA_DeleteOnClose, false);
-    about.Fill(taluv::Language::Spanish,
-               QString::fromUtf8("Estudio de la inmersión de un sólido en un fluido según el "
-                                 "principio de Arquímedes"),
-               args[2], QStringLiteral(TALUV_VERSION_TEXT), QStringLiteral(TALUV_YEAR_TEXT));
+    about.Fill(taluv::Language::Spanish, args[2], QStringLiteral(TALUV_VERSION_TEXT),
+               QStringLiteral(TALUV_YEAR_TEXT));
     about.show();
     const bool aboutSaved = about.grab().save(folder.filePath(QStringLiteral("about.png")));
 

@@ -11,7 +11,6 @@
 #include "platform/text_file.h"
 #include "windows/accessibility.h"
 #include "windows/geometry.h"
-#include "windows/single_window.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -363,15 +362,6 @@ void FLab::Show(bool announce)
     bench->update();
     if (announce)
         Announce(bench, texts.spoken);
-}
-
-FLab *ShowLaboratory(QPointer<FLab> &slot, Desktop &desktop, const LabData &data, QWidget *parent)
-{
-    if (!slot)
-        slot = new FLab(desktop, parent);
-    slot->Follow(data);
-    BringForward(slot);
-    return slot;
 }
 
 } // namespace taluv
