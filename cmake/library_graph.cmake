@@ -64,6 +64,18 @@ list(SORT edges)
 list(REMOVE_DUPLICATES nodes)
 list(SORT nodes)
 
+# The program-wide state is one floor, just above the files: its library links nothing of the
+# program but the files' logic, and the windows every other may open reach neither the tools nor
+# the problems.
+foreach(edge IN LISTS edges)
+    if(edge MATCHES "^taluv_state_logic -> (.+)$" AND NOT CMAKE_MATCH_1 STREQUAL "taluv_platform_logic")
+        message(FATAL_ERROR "The state links above its floor: ${edge}")
+    endif()
+    if(edge MATCHES "^taluv_shared_windows -> taluv_(tools|problems)_")
+        message(FATAL_ERROR "The shared windows reach a floor above them: ${edge}")
+    endif()
+endforeach()
+
 if(MODE STREQUAL "render")
     find_program(DOT dot)
     if(NOT DOT)

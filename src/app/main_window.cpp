@@ -18,12 +18,10 @@
 #include "problems/random_solid.h"
 #include "tools/ftools.h"
 #include "tools/run_tool.h"
-#include "tools/tools_menu.h"
 #include "windows/about_window.h"
 #include "windows/accessibility.h"
 #include "windows/decimal_comma.h"
 #include "windows/geometry.h"
-#include "windows/single_window.h"
 #include "worksheet/fhoja.h"
 
 #include <taluv_version.h>
@@ -66,14 +64,11 @@ Form1::Form1(ProgramState &state, Desktop &desktop, QWidget *parent)
     // The layout's client area, below the menu bar.
     resize(Twips(7575), Twips(6435) + menuBar()->sizeHint().height());
 
-    state.language = Language::Spanish;
-    RebuildToolsMenu(this, state, desktop);
+    tools->Rebuild();
     SetFileMenuCaptions(*this, state.language);
     crono->setTimerType(Qt::PreciseTimer);
     crono->setInterval(sketch::kTickMilliseconds);
     CenterForm(this);
-    state.appDescription = QStringLiteral(
-        "Estudio de la inmersión de un sólido en un fluido según el principio de Arquímedes");
     // The die's generator, seeded from the clock.
     generator.seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
     // The results shown again in the decimal mark chosen; the data keep theirs.
@@ -308,36 +303,36 @@ void Form1::OnOpGrd()
 
 void Form1::OnOpObr()
 {
-    RegisterWindow(Secondary::Problems, problemCommands.OpenProblemCommand());
+    // Its mode is its constructor's: a fresh one each time.
+    ShowSingle<FPrbls>(
+        Secondary::Problems, [this] { return problemCommands.NewOpenWindow(); }, Reuse::Fresh);
 }
 
 void Form1::OnOpHoja()
 {
-    ShowSingleWindow<FHoja>(Secondary::Sheet, [this](QPointer<FHoja> &open) {
-        return ShowSingle(open, [this] {
-            auto *sheet = new FHoja(
+    ShowSingle<FHoja>(
+        Secondary::Sheet,
+        [this] {
+            return new FHoja(
                 desktop,
                 [this](const QList<Problem> &problems, QWidget *over) {
                     return problemCommands.SaveProblemsCommand(problems, over);
                 },
                 this);
-            sheet->setAttribute(Qt::WA_DeleteOnClose);
-            return sheet;
-        });
-    });
+        },
+        Reuse::BringForward);
 }
 
 void Form1::OnOpPract()
 {
-    ShowSingleWindow<FPract>(Secondary::Practice, [this](QPointer<FPract> &open) {
-        return ShowSingle(open, [this] {
-            auto *practice = new FPract(
+    ShowSingle<FPract>(
+        Secondary::Practice,
+        [this] {
+            return new FPract(
                 desktop, [this](const ExerciseInSketch &exercise) { ShowExercise(exercise); },
                 this);
-            practice->setAttribute(Qt::WA_DeleteOnClose);
-            return practice;
-        });
-    });
+        },
+        Reuse::BringForward);
 }
 
 void Form1::OnOpSurt()
@@ -352,14 +347,9 @@ void Form1::OnOpSurt()
 
 void Form1::OnOpEdTools()
 {
-    ShowSingleWindow<FTools>(Secondary::Tools, [this](QPointer<FTools> &open) {
-        return OpenToolsEditor(open, this, state, desktop);
-    });
-}
-
-void Form1::OnITool(int number)
-{
-    RunTool(number, state, desktop, this);
+    ShowSingle<FTools>(
+        Secondary::Tools, [this] { return new FTools(state, *tools, desktop, this); },
+        Reuse::BringForward);
 }
 
 void Form1::OnOpHlp()
@@ -371,46 +361,56 @@ void Form1::OnOpHlp()
         return;
     if (desktop.CanOpenType(QStringLiteral("application/pdf")) && OpenDocument(help, desktop))
         return;
-    if (!ShowSingleWindow<FHelp>(Secondary::Help,
-                                 [this](QPointer<FHelp> &open) { return ShowHelp(open, this); }))
+    if (!HelpInProgram()) {
         desktop.ShowMessage(this, QStringLiteral("No se puede abrir ") + help,
                             QStringLiteral("Error"));
+        return;
+    }
+    ShowSingle<FHelp>(
+        Secondary::Help, [this] { return new FHelp(this); }, Reuse::BringForward)
+        ->setFocus();
 }
 
 void Form1::OnOpDens()
 {
-    ShowSingleWindow<FDens>(Secondary::Densities, [this](QPointer<FDens> &open) {
-        return FDens::ShowDensities(
-            open, desktop,
-            [this](DensityKind kind, const QString &name, const QString &density) {
-                TransferDensity(kind, name, density);
-            },
-            this);
-    });
+    ShowSingle<FDens>(
+        Secondary::Densities,
+        [this] {
+            return new FDens(
+                desktop,
+                [this](DensityKind kind, const QString &name, const QString &density) {
+                    TransferDensity(kind, name, density);
+                },
+                this);
+        },
+        Reuse::BringForward);
 }
 
 void Form1::OnOpTeo()
 {
-    ShowSingleWindow<FTeo>(Secondary::Theory,
-                           [this](QPointer<FTeo> &open) { return ShowTheory(open, this); });
+    ShowSingle<FTeo>(
+        Secondary::Theory, [this] { return new FTeo(this); }, Reuse::BringForward);
 }
 
 void Form1::OnOpSobre()
 {
-    // One About window: an open one gives way to a fresh one, filled in the current language.
-    if (QWidget *open = secondary[static_cast<size_t>(Secondary::About)])
-        open->close();
-    RegisterWindow(
+    // Filled in the language of the moment: an open one gives way to a fresh one.
+    ShowSingle<Fabout>(
         Secondary::About,
-        ShowAbout(state, QStringLiteral("Im") + QDir::separator() + QStringLiteral("Taluv.ico"),
-                  QString::fromUtf16(kProgramVersion), QString::fromUtf16(kProgramYear), this));
+        [this] {
+            return NewAbout(state.language,
+                            QStringLiteral("Im") + QDir::separator() + QStringLiteral("Taluv.ico"),
+                            QString::fromUtf16(kProgramVersion), QString::fromUtf16(kProgramYear),
+                            this);
+        },
+        Reuse::Fresh);
 }
 
 void Form1::OnOpLab()
 {
-    ShowSingleWindow<FLab>(Secondary::Laboratory, [this](QPointer<FLab> &open) {
-        return ShowLaboratory(open, desktop, accepted, this);
-    });
+    ShowSingle<FLab>(
+        Secondary::Laboratory, [this] { return new FLab(desktop, this); }, Reuse::BringForward)
+        ->Follow(accepted);
 }
 
 } // namespace taluv

@@ -14,7 +14,9 @@
 #include "practice/practice_series.h"
 #include "problems/problem_commands.h"
 #include "state/program_state.h"
+#include "tools/tools_menu.h"
 #include "windows/description_line.h"
+#include "windows/single_window.h"
 #include "windows/theory_sheet.h"
 
 #include <QMainWindow>
@@ -23,6 +25,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAbstractButton;
@@ -54,6 +57,13 @@ enum class Secondary
     Count // how many there are
 };
 
+// What showing a secondary window does when one of its kind is open.
+enum class Reuse
+{
+    BringForward, // the open one comes to the front as it is
+    Fresh,        // the open one closes, and a new one is made
+};
+
 // The main window: the sketch with its motion, the data frame, the results frame, the menus and
 // the description line.
 class Form1 : public QMainWindow
@@ -69,6 +79,24 @@ public:
     // A secondary window open now (created when shown); it is closed before the main window.
     // A later registration of the same kind replaces the earlier one.
     void RegisterWindow(Secondary which, QWidget *window);
+
+    // The one window of a kind: an open one is brought forward (Reuse::BringForward) or closed
+    // first (Reuse::Fresh); otherwise `make` builds it, and it is registered and shown. Any
+    // follow-up (the data it follows, the focus) is the caller's. Returns the window shown.
+    template <class W, class Make> W *ShowSingle(Secondary which, Make &&make, Reuse reuse)
+    {
+        if (W *open = Open<W>(which)) {
+            if (reuse == Reuse::BringForward) {
+                BringForward(open);
+                return open;
+            }
+            open->close();
+        }
+        W *window = make();
+        RegisterWindow(which, window);
+        BringForward(window);
+        return window;
+    }
 
     // The registered window of a kind while it is open, or null.
     template <class W> W *Open(Secondary which) const
@@ -95,16 +123,13 @@ public:
 
     // The study as last computed, for the exercises (M, Ds, Df and the value texts).
     const Study &CurrentStudy() const { return study; }
-    const ValueTexts &CurrentValueTexts() const { return study.texts; }
     const Motion &CurrentMotion() const { return motion; }
 
-    // The tool items ITool1 to ITool12 (index 0 is ITool1) and the Tools menu.
-    std::array<QAction *, MaxTools> ToolItems() const { return toolItems; }
-    QMenu *ToolsMenu() const { return toolsMenu; }
+    // The Tools menu's tools and their items.
+    ToolsMenu &Tools() const { return *tools; }
 
     // The generator of the die, seeded from the clock at start-up.
     QRandomGenerator &Generator() { return generator; }
-    ProgramState &State() { return state; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -116,7 +141,6 @@ private slots:
     void OnOpPract();
     void OnOpSurt();
     void OnOpEdTools();
-    void OnITool(int number);
     void OnOpHlp();
     void OnOpDens();
     void OnOpTeo();
@@ -143,17 +167,6 @@ private:
     void ApplyStep(const TickOutcome &outcome);
     void FollowTimer();
     void StepTo(double wanted);
-    // The single window of a kind: `show` gets the open one (null when none) and returns the
-    // window it showed or brought forward, which is registered to close with the main window.
-    template <class W, class Show> W *ShowSingleWindow(Secondary which, Show show)
-    {
-        QPointer<W> slot = Open<W>(which);
-        W *window = show(slot);
-        if (window)
-            RegisterWindow(which, window);
-        return window;
-    }
-
     ProgramState &state;
     Desktop &desktop;
     Study study;
@@ -167,8 +180,7 @@ private:
     DescriptionLine descriptionLine;      // written in etDscr
 
     QTimer *crono = nullptr;
-    QMenu *toolsMenu = nullptr;
-    std::array<QAction *, MaxTools> toolItems{};
+    std::unique_ptr<ToolsMenu> tools; // built with the menus
     QAction *opGrd = nullptr;
 
     QWidget *backgroundArea = nullptr;

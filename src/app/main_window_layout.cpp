@@ -132,16 +132,10 @@ void Form1::BuildMenus()
     file->addSeparator()->setObjectName(QStringLiteral("sp"));
     item(file, QStringLiteral("&Salir  "), "OpSurt", &Form1::OnOpSurt);
 
-    toolsMenu = menu(QStringLiteral("&Utilidades "), "ToolsMenu", "Tools");
+    QMenu *toolsMenu = menu(QStringLiteral("&Utilidades "), "ToolsMenu", "Tools");
     item(toolsMenu, QStringLiteral("&Edición utilidades  "), "OpEdTools", &Form1::OnOpEdTools);
     toolsMenu->addSeparator()->setObjectName(QStringLiteral("sept"));
-    for (int k = 1; k <= MaxTools; ++k) {
-        QAction *tool = toolsMenu->addAction(QStringLiteral("ITool%1").arg(k));
-        tool->setObjectName(QStringLiteral("ITool%1").arg(k));
-        tool->setVisible(false);
-        connect(tool, &QAction::triggered, this, [this, k] { OnITool(k); });
-        toolItems[static_cast<size_t>(k - 1)] = tool;
-    }
+    tools = std::make_unique<ToolsMenu>(toolsMenu, desktop, this);
 
     AddViewMenu(menuBar());
 

@@ -131,7 +131,6 @@ void SketchWidget::Announce(const QString &description)
     // Orca drops a change of an object it does not hold as its focus (the solid has it while
     // the keys push it): the state is announced to the window as well.
     taluv::Announce(this, description);
-    emit descriptionAnnounced(description);
 }
 
 bool SketchWidget::eventFilter(QObject *watched, QEvent *event)

@@ -30,7 +30,7 @@ public:
     void ShowForces(const ForceArrowsView &view);
 
     // The state in words for screen readers: a new text becomes the accessible description and
-    // is announced (QAccessible::DescriptionChanged), and descriptionAnnounced tells it.
+    // is announced (QAccessible::DescriptionChanged, and to the window: LastAnnouncement).
     void Announce(const QString &description);
 
     QWidget *Solid() const { return suro; }
@@ -41,7 +41,6 @@ signals:
     void dragRequested(double wantedTop); // twips, before it is put on a reachable place
     void moveRequested(taluv::SketchMove move);
     void stopRequested();
-    void descriptionAnnounced(const QString &description);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -11,13 +11,13 @@
 #include "windows/accessibility.h"
 #include "windows/geometry.h"
 #include "windows/look.h"
-#include "windows/single_window.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QToolButton>
 
@@ -123,12 +123,6 @@ void FDens::TellLoads(const std::array<DensityLoad, 2> &loads)
         else if (loads[k] != DensityLoad::Loaded)
             desktop.ShowMessage(this, panel->FileName(), QStringLiteral("No encontrado"));
     }
-}
-
-FDens *FDens::ShowDensities(QPointer<FDens> &window, Desktop &desktop, TransferDensityFn transfer,
-                            QWidget *parent)
-{
-    return ShowSingle(window, [&] { return new FDens(desktop, std::move(transfer), parent); });
 }
 
 bool FDens::Locked(DensityKind kind) const

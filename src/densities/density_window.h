@@ -9,7 +9,6 @@
 #include "windows/description_line.h"
 
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -38,11 +37,6 @@ class FDens : public QWidget
 
 public:
     FDens(Desktop &desktop, TransferDensityFn transfer, QWidget *parent = nullptr);
-
-    // Brings the open window to the front without reloading it, or opens a new one and keeps
-    // it in `window`.
-    static FDens *ShowDensities(QPointer<FDens> &window, Desktop &desktop,
-                                TransferDensityFn transfer, QWidget *parent = nullptr);
 
     // Writes every table changed since it was loaded or last saved, solids first. A table whose
     // file cannot be written asks the user: retry, discard its changes (it is not written, the

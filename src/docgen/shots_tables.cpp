@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 
 #include <cstdio>
 
@@ -55,14 +56,12 @@ int main(int argc, char *argv[])
     }
 
     taluv::ProgramState state;
-    state.language = taluv::Language::Spanish;
     taluv::Desktop &desktop = taluv::RealDesktop();
 
     taluv::FDens densities(desktop, [](taluv::DensityKind, const QString &, const QString &) {});
     ok = Save(densities, pictures, "densities.png") && ok;
 
-    state.problemWindowMode = taluv::ProblemWindowMode::OpenMode;
-    taluv::FPrbls problems(state, desktop);
+    taluv::FPrbls problems(taluv::ProblemWindowMode::OpenMode, state.language, desktop);
     ok = Save(problems, pictures, "problems.png") && ok;
 
     taluv::FTria chooser;
@@ -70,7 +69,9 @@ int main(int argc, char *argv[])
     chooser.Prepare(family.title, family.options, state.language);
     ok = Save(chooser, pictures, "chooser.png") && ok;
 
-    taluv::FTools toolsWindow(state, desktop);
+    QMenu menu;
+    taluv::ToolsMenu toolsMenu(&menu, desktop, nullptr);
+    taluv::FTools toolsWindow(state, toolsMenu, desktop);
     ok = Save(toolsWindow, pictures, "tools.png") && ok;
 
     if (!ok) {

@@ -31,10 +31,7 @@ int main(int argc, char *argv[])
 
     taluv::Fabout about;
     about.setAttribute(Qt::WA_DeleteOnClose, false);
-    about.Fill(taluv::Language::Spanish,
-               QString::fromUtf8("Estudio de la inmersión de un sólido en un fluido según el "
-                                 "principio de Arquímedes"),
-               args[2], QString::fromUtf16(taluv::kProgramVersion),
+    about.Fill(taluv::Language::Spanish, args[2], QString::fromUtf16(taluv::kProgramVersion),
                QString::fromUtf16(taluv::kProgramYear));
     about.show();
     const bool aboutSaved = about.grab().save(folder.filePath(QStringLiteral("about.png")));

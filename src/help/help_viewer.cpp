@@ -6,7 +6,6 @@
 
 #include "windows/accessibility.h"
 #include "windows/geometry.h"
-#include "windows/single_window.h"
 
 #include <QFile>
 #include <QTextBrowser>
@@ -43,13 +42,9 @@ FHelp::FHelp(QWidget *parent)
     CloseOnEscape(this);
 }
 
-FHelp *ShowHelp(QPointer<FHelp> &slot, QWidget *parent)
+bool HelpInProgram()
 {
-    if (!QFile::exists(QStringLiteral(":/help/taluv_help.html")))
-        return nullptr;
-    ShowSingle(slot, [parent] { return new FHelp(parent); });
-    slot->setFocus();
-    return slot;
+    return QFile::exists(QStringLiteral(":/help/taluv_help.html"));
 }
 
 } // namespace taluv

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 
 class QTextBrowser;
 
@@ -27,8 +26,7 @@ private:
     QTextBrowser *browser;
 };
 
-// Shows the help window beside the parent; an open one is brought forward. Null when the help
-// is not in the program.
-FHelp *ShowHelp(QPointer<FHelp> &slot, QWidget *parent);
+// True when the help is built into the program (the window has something to show).
+bool HelpInProgram();
 
 } // namespace taluv

@@ -12,7 +12,6 @@
 #include "windows/accessibility.h"
 #include "windows/decimal_comma.h"
 #include "windows/geometry.h"
-#include "windows/single_window.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -410,15 +409,6 @@ void FLab::Show(bool announce)
     bench->update();
     if (announce)
         Announce(bench, ShownText(texts.spoken));
-}
-
-FLab *ShowLaboratory(QPointer<FLab> &slot, Desktop &desktop, const LabData &data, QWidget *parent)
-{
-    if (!slot)
-        slot = new FLab(desktop, parent);
-    slot->Follow(data);
-    BringForward(slot);
-    return slot;
 }
 
 } // namespace taluv

@@ -7,7 +7,6 @@
 #include "laboratory/lab_table.h"
 #include "laboratory/laboratory.h"
 
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -80,9 +79,5 @@ private:
     QWidget *chartView = nullptr;    // the graph's view, or the line saying why there is none
     QTimer plotTimer;
 };
-
-// Shows the laboratory with the data, or brings the open one forward with them: there is never
-// more than one. The slot follows the window and empties itself when it closes.
-FLab *ShowLaboratory(QPointer<FLab> &slot, Desktop &desktop, const LabData &data, QWidget *parent);
 
 } // namespace taluv

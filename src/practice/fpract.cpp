@@ -78,6 +78,7 @@ FPract::FPract(Desktop &desktop, ShowInSketch showInSketch, QWidget *parent)
     , series(tables)
 {
     setObjectName(QStringLiteral("FPract"));
+    setAttribute(Qt::WA_DeleteOnClose);
     UseProgramAccessibility();
     setWindowTitle(QStringLiteral("Practicar"));
     setAccessibleName(windowTitle());

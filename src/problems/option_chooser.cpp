@@ -19,6 +19,7 @@ FTria::FTria(QWidget *parent)
     , lstOps(new QListWidget(this))
 {
     setObjectName(QStringLiteral("FTria"));
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Options"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -87,7 +88,6 @@ int ChooseOption(QWidget *parent, const QString &title, const QString &options, 
 {
     // On the heap: if the parent went away while the chooser is open, it takes the chooser along.
     auto *chooser = new FTria(parent);
-    chooser->setAttribute(Qt::WA_DeleteOnClose);
     chooser->Prepare(title, options, language);
     return chooser->exec();
 }

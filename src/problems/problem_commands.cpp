@@ -8,7 +8,7 @@
 
 namespace taluv {
 
-ProblemCommands::ProblemCommands(ProgramState &state, Desktop &desktop, QWidget *owner)
+ProblemCommands::ProblemCommands(const ProgramState &state, Desktop &desktop, QWidget *owner)
     : state(state)
     , desktop(desktop)
     , owner(owner)
@@ -21,9 +21,11 @@ bool ProblemCommands::SaveProblemCommand(double Ds, double Df, double M, const V
         choose ? choose : [this](const QString &title, const QString &options) {
             return ChooseOption(owner, title, options, state.language);
         };
-    if (!ComposeProblem(state.problem, Ds, Df, M, texts, chooser))
+    if (!ComposeProblem(problem, Ds, Df, M, texts, chooser))
         return false;
-    NewWindow(ProblemWindowMode::SaveMode)->exec();
+    FPrbls *saving = NewWindow(ProblemWindowMode::SaveMode);
+    saving->SetProblems({problem});
+    saving->exec();
     return true;
 }
 
@@ -34,25 +36,16 @@ bool ProblemCommands::SaveProblemsCommand(const QList<Problem> &problems, QWidge
     return saving->exec() == QDialog::Accepted;
 }
 
-FPrbls *ProblemCommands::OpenProblemCommand()
+FPrbls *ProblemCommands::NewOpenWindow()
 {
-    FPrbls *opened = NewWindow(ProblemWindowMode::OpenMode);
-    opened->show();
-    return opened;
-}
-
-void ProblemCommands::CloseProblemsWindow()
-{
-    if (window)
-        window->close();
+    return NewWindow(ProblemWindowMode::OpenMode);
 }
 
 FPrbls *ProblemCommands::NewWindow(ProblemWindowMode mode, QWidget *parent)
 {
-    CloseProblemsWindow();
-    state.problemWindowMode = mode;
-    window = new FPrbls(state, desktop, parent ? parent : owner);
-    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (window)
+        window->close();
+    window = new FPrbls(mode, state.language, desktop, parent ? parent : owner);
     return window;
 }
 

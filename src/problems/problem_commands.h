@@ -6,6 +6,7 @@
 
 #include "immersion/value_texts.h"
 #include "problems/compose_problem.h"
+#include "problems/problem.h"
 #include "problems/problems_window.h"
 #include "state/program_state.h"
 
@@ -15,13 +16,13 @@ class QWidget;
 
 namespace taluv {
 
-// What the main window's "Guardar problema" and "Abrir..." do. It keeps the one problems window
-// that may be open: opening another closes it first.
+// What the main window's "Guardar problema" and "Abrir..." do, and the exercise last composed.
+// One problems window at a time: a modal one closes the window of "Abrir..." first.
 class ProblemCommands
 {
 public:
     // `owner` is the main window: the parent of the chooser and of the problems window.
-    ProblemCommands(ProgramState &state, Desktop &desktop, QWidget *owner);
+    ProblemCommands(const ProgramState &state, Desktop &desktop, QWidget *owner);
 
     // "Guardar problema": composes the exercise from the study (the chooser asks the user; when
     // none is given, ChooseOption over the owner in the current language), then shows the problems
@@ -33,22 +34,20 @@ public:
     // mode, shown modally over `parent`. True when they were saved, false when it was left.
     bool SaveProblemsCommand(const QList<Problem> &problems, QWidget *parent);
 
-    // "Abrir...": shows the problems window in open mode, without waiting for it.
-    FPrbls *OpenProblemCommand();
+    // "Abrir...": a new problems window in open mode, for the main window to show.
+    FPrbls *NewOpenWindow();
 
-    // Closes the problems window if one is open (the main window does so when it closes).
-    void CloseProblemsWindow();
-
-    // The open problems window, or null.
-    FPrbls *ProblemsWindow() const { return window; }
+    // The exercise "Guardar problema" composed last.
+    const Problem &LastProblem() const { return problem; }
 
 private:
     FPrbls *NewWindow(ProblemWindowMode mode, QWidget *parent = nullptr);
 
-    ProgramState &state;
+    const ProgramState &state;
     Desktop &desktop;
     QWidget *owner;
-    QPointer<FPrbls> window;
+    Problem problem;
+    QPointer<FPrbls> window; // the one made last, while it is open
 };
 
 } // namespace taluv

@@ -32,16 +32,16 @@ QString WindowTitle(ProblemWindowMode mode, Language language)
 
 } // namespace
 
-FPrbls::FPrbls(ProgramState &state, Desktop &desktop, QWidget *parent)
+FPrbls::FPrbls(ProblemWindowMode mode, Language language, Desktop &desktop, QWidget *parent)
     : QDialog(parent)
-    , state(state)
     , desktop(desktop)
-    , mode(state.problemWindowMode)
-    , language(state.language)
+    , mode(mode)
+    , language(language)
     , lstPrbls(new QListWidget(this))
     , idF(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("FPrbls"));
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(WindowTitle(mode, language));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -118,8 +118,7 @@ void FPrbls::Confirm()
     const QString path = ProblemPath(name);
     if (mode == ProblemWindowMode::SaveMode) {
         int error = 0;
-        const AppendResult saved = problems.isEmpty() ? SaveProblem(state.problem, path, &error)
-                                                      : SaveProblems(problems, path, &error);
+        const AppendResult saved = SaveProblems(problems, path, &error);
         const QString reason = QStringLiteral(": ") + WriteFailureReason(error);
         switch (saved) {
         case AppendResult::Appended:

@@ -4,7 +4,8 @@
 
 #pragma once
 
-#include "state/program_state.h"
+#include "problems/problem.h"
+#include "state/language.h"
 
 #include <QDialog>
 #include <QList>
@@ -18,18 +19,18 @@ namespace taluv {
 class Desktop;
 
 // The problems window: the files of "Prbls" and a name field. In save mode "OK" appends the
-// current problem to the named file, tells where it went and opens it in the text viewer; in open
-// mode it opens the named file in the viewer. The mode and the language are read when it opens.
+// problems it was given to the named file, tells where it went and opens it in the text viewer; in
+// open mode it opens the named file in the viewer. Deletes itself when it closes.
 class FPrbls : public QDialog
 {
     Q_OBJECT
 
 public:
-    FPrbls(ProgramState &state, Desktop &desktop, QWidget *parent = nullptr);
+    FPrbls(ProblemWindowMode mode, Language language, Desktop &desktop, QWidget *parent = nullptr);
 
     ProblemWindowMode Mode() const { return mode; }
 
-    // In save mode, "OK" appends these exercises, in order, in place of the current problem.
+    // In save mode, "OK" appends these exercises, in order.
     void SetProblems(const QList<Problem> &list) { problems = list; }
 
 private:
@@ -38,7 +39,6 @@ private:
     void Confirm();
     void AskAnotherName(const QString &message);
 
-    ProgramState &state;
     Desktop &desktop;
     const ProblemWindowMode mode;
     const Language language;

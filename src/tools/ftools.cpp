@@ -10,17 +10,16 @@
 #include "tools/tool_command.h"
 #include "tools/tool_list_edit.h"
 #include "tools/tools_file.h"
-#include "tools/tools_menu.h"
 #include "windows/accessibility.h"
 #include "windows/geometry.h"
 #include "windows/look.h"
-#include "windows/single_window.h"
 
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 
 namespace taluv {
@@ -41,11 +40,13 @@ QPushButton *MakeButton(const char *name, const QString &caption, const QRect &p
 
 } // namespace
 
-FTools::FTools(ProgramState &programState, Desktop &desktop, QWidget *parent)
+FTools::FTools(ProgramState &programState, ToolsMenu &menu, Desktop &desktop, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint)
     , state(programState)
+    , menu(menu)
+    , tools(menu.Tools())
     , desktop(desktop)
 {
     setObjectName(QStringLiteral("FTools"));
@@ -60,13 +61,13 @@ FTools::FTools(ProgramState &programState, Desktop &desktop, QWidget *parent)
     noLanguageFile = choice.noLanguageFile;
     SetCaptions();
 
-    state.selectedTool = 0;
+    menu.SelectTool(0);
     bool tooMany = false;
-    if (LoadTools(state.tools, &tooMany))
+    if (LoadTools(tools, &tooMany))
         FillList();
     // A list written in UTF-8 holds every character; only a Windows-1252 one is checked.
     for (Windows1252Validator *validator : validators)
-        validator->TakeEveryCharacter(state.tools.fileEncoding != TextEncoding::Windows1252);
+        validator->TakeEveryCharacter(tools.fileEncoding != TextEncoding::Windows1252);
     // Told once the window is up, never from inside its constructor.
     if (tooMany)
         ShowMessageLater(desktop, this,
@@ -161,18 +162,13 @@ void FTools::SetCaptions()
     }
 }
 
-void FTools::SetToolsMenuOwner(QWidget *owner)
-{
-    toolsMenuOwner = owner;
-}
-
 void FTools::FillList()
 {
     {
         const QSignalBlocker blocker(lst);
         lst->clear();
-        for (int i = 1; i <= state.tools.ToolCount; ++i)
-            lst->addItem(state.tools.entries[i].Title);
+        for (int i = 1; i <= tools.ToolCount; ++i)
+            lst->addItem(tools.entries[i].Title);
     }
     ClearFields();
 }
@@ -181,7 +177,7 @@ void FTools::ClearFields()
 {
     for (QLineEdit *field : ed)
         field->clear();
-    state.selectedTool = 0;
+    menu.SelectTool(0);
     {
         const QSignalBlocker blocker(lst);
         lst->setCurrentRow(-1);
@@ -193,10 +189,10 @@ void FTools::ClearFields()
 
 void FTools::ShowTool(int row)
 {
-    if (row < 0 || row >= state.tools.ToolCount)
+    if (row < 0 || row >= tools.ToolCount)
         return;
-    state.selectedTool = row + 1;
-    const ToolRecord &tool = state.tools.entries[state.selectedTool];
+    menu.SelectTool(row + 1);
+    const ToolRecord &tool = tools.entries[menu.SelectedTool()];
     ed[0]->setText(tool.Title);
     ed[1]->setText(tool.File);
     ed[2]->setText(tool.WorkDir);
@@ -205,8 +201,11 @@ void FTools::ShowTool(int row)
 
 void FTools::StoreTool()
 {
-    switch (taluv::StoreTool(state.tools, state.selectedTool,
-                             {ed[0]->text(), ed[1]->text(), ed[2]->text(), ed[3]->text()})) {
+    int selected = menu.SelectedTool();
+    const StoreResult result = taluv::StoreTool(
+        tools, selected, {ed[0]->text(), ed[1]->text(), ed[2]->text(), ed[3]->text()});
+    menu.SelectTool(selected);
+    switch (result) {
     case StoreResult::EmptyTitle:
         Refuse(QStringLiteral("Falta el título"));
         return;
@@ -221,7 +220,7 @@ void FTools::StoreTool()
 
 void FTools::EraseTool()
 {
-    if (taluv::EraseTool(state.tools, state.selectedTool))
+    if (taluv::EraseTool(tools, menu.SelectedTool()))
         FillList();
 }
 
@@ -230,8 +229,7 @@ void FTools::Browse()
     const QString path =
         desktop.GetOpenFileName(this, Translate(Text::ToolsFile, state.language), ed[2]->text());
     if (!path.isEmpty()) {
-        if (state.tools.fileEncoding != TextEncoding::Windows1252 ||
-            Windows1252Validator::Holds(path)) {
+        if (tools.fileEncoding != TextEncoding::Windows1252 || Windows1252Validator::Holds(path)) {
             const ToolPath split = SplitToolPath(path);
             ed[1]->setText(split.file);
             ed[2]->setText(split.workDir);
@@ -255,7 +253,7 @@ void FTools::SaveAndClose()
     };
     for (;;) {
         int error = 0;
-        const bool saved = SaveTools(state.tools, &error, overwrite);
+        const bool saved = SaveTools(tools, &error, overwrite);
         if (!alive)
             return;
         if (saved)
@@ -273,22 +271,14 @@ void FTools::SaveAndClose()
         }
     }
     // The window's opening told of tools beyond the twelfth; its own "Ok" does not tell again.
-    if (noLanguageFile && toolsMenuOwner)
-        RebuildToolsMenu(toolsMenuOwner.data(), state, desktop, false);
+    if (noLanguageFile)
+        menu.Rebuild(false);
     close();
 }
 
 void FTools::Refuse(const QString &text)
 {
     desktop.ShowMessage(this, text, QStringLiteral("Error"));
-}
-
-FTools *OpenToolsEditor(QPointer<FTools> &open, QWidget *owner, ProgramState &state,
-                        Desktop &desktop)
-{
-    FTools *tools = ShowSingle(open, [&] { return new FTools(state, desktop, owner); });
-    tools->SetToolsMenuOwner(owner);
-    return tools;
 }
 
 } // namespace taluv

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "state/program_state.h"
+#include "tools/tools_menu.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -24,16 +24,13 @@ class Desktop;
 
 class Windows1252Validator;
 
-// The tools window: edits the program-wide tool list in place, saves it to "Tools.rel" with "Ok"
-// and leaves without saving with "Esc". Modeless; deleted when it closes.
+// The tools window: edits the Tools menu's list in place, saves it to "Tools.rel" with "Ok" (and
+// then rebuilds the menu) and leaves without saving with "Esc". Modeless; deleted when it closes.
 class FTools final : public QWidget
 {
 public:
-    // Loads at once: chooses the language, sets the captions and reloads the list.
-    FTools(ProgramState &state, Desktop &desktop, QWidget *parent = nullptr);
-
-    // The window whose Tools menu "Ok" rebuilds; a window that has gone is left alone.
-    void SetToolsMenuOwner(QWidget *owner);
+    // Loads at once: chooses the language, sets the captions and reloads the menu's list.
+    FTools(ProgramState &state, ToolsMenu &menu, Desktop &desktop, QWidget *parent = nullptr);
 
     // Set when the load found no language word on the command line and no "Lng.txt".
     bool NoLanguageFile() const { return noLanguageFile; }
@@ -51,8 +48,9 @@ private:
     void Refuse(const QString &text);
 
     ProgramState &state;
+    ToolsMenu &menu;
+    ToolList &tools;
     Desktop &desktop;
-    QPointer<QWidget> toolsMenuOwner;
     QString loadDirectory;
     bool loaded = false;
     bool noLanguageFile = false;
@@ -70,10 +68,5 @@ private:
     QPushButton *btEsc = nullptr;
     QPushButton *btOk = nullptr;
 };
-
-// Shows the tools window `open` holds, modeless, for the owner (the main window, whose Tools menu
-// it rebuilds), or, when one is already open, brings that one to the front. Returns the window.
-FTools *OpenToolsEditor(QPointer<FTools> &open, QWidget *owner, ProgramState &state,
-                        Desktop &desktop);
 
 } // namespace taluv

@@ -38,11 +38,11 @@ bool StartTool([[maybe_unused]] const ToolRecord &tool, const ToolLaunch &launch
 
 } // namespace
 
-void RunTool(int k, ProgramState &state, Desktop &desktop, QWidget *parent)
+void RunTool(int k, const ToolList &tools, Desktop &desktop, QWidget *parent)
 {
-    if (k < 1 || k > state.tools.ToolCount || k > MaxTools)
+    if (k < 1 || k > tools.ToolCount || k > MaxTools)
         return;
-    const ToolRecord &tool = state.tools.entries[k];
+    const ToolRecord &tool = tools.entries[k];
     const ToolLaunch launch = PlanToolLaunch(tool);
     if (StartTool(tool, launch, desktop))
         return;

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "state/program_state.h"
+#include "tools/tool_list.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ class Desktop;
 
 // Starts tool k (1 to ToolCount) of the list without waiting for it; any other k does nothing.
 // A tool that cannot be started is told with "No se puede iniciar " and its command text.
-void RunTool(int k, ProgramState &state, Desktop &desktop, QWidget *parent);
+void RunTool(int k, const ToolList &tools, Desktop &desktop, QWidget *parent);
 
 // Opens the document with the program the desktop associates with it. Nothing happens, and the
 // result is false, when no file is at the path.

@@ -4,7 +4,6 @@
 
 #include "windows/about_window.h"
 
-#include "state/program_state.h"
 #include "windows/accessibility.h"
 #include "windows/geometry.h"
 #include "windows/look.h"
@@ -153,13 +152,13 @@ void Fabout::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void Fabout::Fill(Language language, const QString &description, const QString &path,
-                  const QString &version, const QString &year)
+void Fabout::Fill(Language language, const QString &path, const QString &version,
+                  const QString &year)
 {
     picturePath = path;
     setWindowTitle(AboutCaption(language, version));
     titol->setText(QString::fromLatin1(kAppTitle));
-    descr->setText(description);
+    descr->setText(QString::fromUtf16(kAppDescription));
     etVers->setText(VersionText(version));
     AdjustSizeScaled(etVers);
     etAny->setText(year);
@@ -209,13 +208,12 @@ void Fabout::PlaceNames()
     }
 }
 
-Fabout *ShowAbout(const ProgramState &state, const QString &picturePath, const QString &version,
-                  const QString &year, QWidget *parent)
+Fabout *NewAbout(Language language, const QString &picturePath, const QString &version,
+                 const QString &year, QWidget *parent)
 {
     auto *about = new Fabout(parent);
-    about->Fill(state.language, state.appDescription, picturePath, version, year);
+    about->Fill(language, picturePath, version, year);
     CenterForm(about);
-    about->show();
     return about;
 }
 

@@ -16,10 +16,10 @@ class QPushButton;
 
 namespace taluv {
 
-struct ProgramState;
-
-// The program's name as the About window shows it.
+// The program's name as the About window shows it, and what the program is.
 inline constexpr char kAppTitle[] = "TALUV";
+inline constexpr char16_t kAppDescription[] =
+    u"Estudio de la inmersión de un sólido en un fluido según el principio de Arquímedes";
 
 // " V" followed by the version: the leading blank belongs to the text.
 QString VersionText(const QString &version);
@@ -40,8 +40,8 @@ public:
 
     // Fills the window: caption, title, description, version, year and picture. Without a
     // picture the frame of names stands centred in the window.
-    void Fill(Language language, const QString &description, const QString &picturePath,
-              const QString &version, const QString &year);
+    void Fill(Language language, const QString &picturePath, const QString &version,
+              const QString &year);
 
     // The author, e-mail and web lines; an empty one is not shown, and the lines shown close up
     // under the year's line, which always stays. The window starts with the build's settings.
@@ -70,9 +70,9 @@ private:
     QPushButton *btOk;
 };
 
-// Creates, fills and shows a modeless About window, centred on the screen; it is deleted when
-// it closes.
-Fabout *ShowAbout(const ProgramState &state, const QString &picturePath, const QString &version,
-                  const QString &year, QWidget *parent);
+// A modeless About window filled in the language and centred on the screen, not yet shown; it
+// deletes itself when it closes.
+Fabout *NewAbout(Language language, const QString &picturePath, const QString &version,
+                 const QString &year, QWidget *parent);
 
 } // namespace taluv

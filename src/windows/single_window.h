@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 namespace taluv {
@@ -15,16 +14,6 @@ inline void BringForward(QWidget *window)
     window->show();
     window->raise();
     window->activateWindow();
-}
-
-// The single window of a kind, held by `slot`: an open one comes to the front; otherwise `make`
-// builds it, and it is shown. Returns the window.
-template <class W, class Make> W *ShowSingle(QPointer<W> &slot, Make &&make)
-{
-    if (!slot)
-        slot = make();
-    BringForward(slot);
-    return slot;
 }
 
 } // namespace taluv

@@ -7,7 +7,6 @@
 #include "windows/accessibility.h"
 #include "windows/geometry.h"
 #include "windows/look.h"
-#include "windows/single_window.h"
 #include "windows/theory_page.h"
 
 #include <QAccessibleWidget>
@@ -15,6 +14,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 
 namespace taluv {
 namespace {
@@ -351,11 +351,6 @@ void FTeo::paintEvent(QPaintEvent *)
             p.drawText(text.box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text.text);
         }
     }
-}
-
-FTeo *ShowTheory(QPointer<FTeo> &slot, QWidget *parent)
-{
-    return ShowSingle(slot, [parent] { return new FTeo(parent); });
 }
 
 } // namespace taluv

@@ -6,7 +6,6 @@
 
 #include "windows/theory_blocks.h"
 
-#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -44,9 +43,5 @@ private:
     TheoryLayout layout;
     int caretLine = 0;
 };
-
-// Shows the theory sheet, or brings the open one forward: there is never more than one. The
-// slot follows the window and empties itself when the window closes.
-FTeo *ShowTheory(QPointer<FTeo> &slot, QWidget *parent);
 
 } // namespace taluv

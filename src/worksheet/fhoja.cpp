@@ -41,6 +41,7 @@ FHoja::FHoja(Desktop &desktop, SaveToProblemFile saveToProblemFile, QWidget *par
     , tables(ReadSheetTables())
 {
     setObjectName(QStringLiteral("FHoja"));
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Hoja de ejercicios"));
     setAccessibleName(windowTitle());
     setModal(false);

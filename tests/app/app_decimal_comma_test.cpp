@@ -237,7 +237,7 @@ void DecimalCommaTest::neverInFilesOrKeys()
     Type("IdDl", "0.92");
     QTest::mouseClick(Find<QPushButton>(form.get(), "OkDades"), Qt::LeftButton);
     QCOMPARE(TextOf(form.get(), "IdW"), QStringLiteral("0,98"));
-    QCOMPARE(form->CurrentValueTexts().Ds, QStringLiteral("0.24"));
+    QCOMPARE(form->CurrentStudy().texts.Ds, QStringLiteral("0.24"));
 
     WhenModal(testScope.get(), "FTria", [this](QDialog *chooser) {
         WhenModal(testScope.get(), "FPrbls", [](QDialog *problems) {

@@ -21,10 +21,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
 #include <optional>
 
 #include <cerrno>
@@ -100,9 +102,12 @@ private:
     bool PermissionsBind();
     FDens *OpenDensities();
     FPrbls *SaveProblemAs(const QString &name);
+    FTools *OpenTools();
 
     rlimit original{};
     QPointer<FDens> densities;
+    Problem problem;
+    std::unique_ptr<ToolsMenu> toolsMenu; // a main window's, in a menu the cleanup deletes
 };
 
 void FileFaultsTest::initTestCase()
@@ -116,8 +121,8 @@ void FileFaultsTest::init()
 {
     Begin();
     state.language = Language::Spanish;
-    state.problem = {QStringLiteral("Calcular la densidad de un fluido"),
-                     QString::fromUtf8("1.00 g/cm³")};
+    problem = {QStringLiteral("Calcular la densidad de un fluido"),
+               QString::fromUtf8("1.00 g/cm³")};
 }
 
 void FileFaultsTest::cleanup()
@@ -129,6 +134,7 @@ void FileFaultsTest::cleanup()
     delete densities;
     for (QWidget *window : QApplication::topLevelWidgets())
         delete window;
+    toolsMenu.reset();
     End();
 }
 
@@ -159,10 +165,19 @@ FDens *FileFaultsTest::OpenDensities()
     return densities;
 }
 
+// The tools window as the main window's "Edición utilidades" opens it.
+FTools *FileFaultsTest::OpenTools()
+{
+    toolsMenu = std::make_unique<ToolsMenu>(new QMenu, desktop, nullptr);
+    auto *tools = new FTools(state, *toolsMenu, desktop);
+    tools->show();
+    return tools;
+}
+
 FPrbls *FileFaultsTest::SaveProblemAs(const QString &name)
 {
-    state.problemWindowMode = ProblemWindowMode::SaveMode;
-    auto *window = new FPrbls(state, desktop);
+    auto *window = new FPrbls(ProblemWindowMode::SaveMode, state.language, desktop);
+    window->SetProblems({problem});
     window->show();
     QLineEdit *idF = Find<QLineEdit>(window, "IdF");
     idF->clear();
@@ -226,8 +241,7 @@ void FileFaultsTest::densityTableBeyondTheLimit()
 void FileFaultsTest::toolsListBeyondTheLimit()
 {
     QVERIFY(WriteBytes(QStringLiteral("Tools.rel"), kTools));
-    QPointer<FTools> tools;
-    OpenToolsEditor(tools, nullptr, state, desktop);
+    QPointer<FTools> tools = OpenTools();
     QLineEdit *title = Find<QLineEdit>(tools, "Ed0");
     QTest::keyClicks(title, QStringLiteral("Notas"));
     Click(tools, "OkEd");
@@ -283,8 +297,7 @@ void FileFaultsTest::readOnlyFolder()
     QVERIFY(QFile::setPermissions(QStringLiteral("Prbls"), QFile::ReadOwner | QFile::ExeOwner));
     FDens *window = OpenDensities();
     AddRecord(window, DensityKind::Solids, QStringLiteral("Zinc"), QStringLiteral("7.13"));
-    QPointer<FTools> tools;
-    OpenToolsEditor(tools, nullptr, state, desktop);
+    QPointer<FTools> tools = OpenTools();
     // The folder itself read-only: no new copy of any table can be made beside the old one.
     QVERIFY(QFile::setPermissions(folder->Path(), QFile::ReadOwner | QFile::ExeOwner));
 
@@ -394,8 +407,7 @@ void FileFaultsTest::filesWithoutTheRightToRead()
              QByteArray("Agua\r\n1\r\nAceite\r\n0,92\r\n"));
 
     // The tools window: an empty list and no word, as for no file, and "Ok" will not write it.
-    QPointer<FTools> tools;
-    OpenToolsEditor(tools, nullptr, state, desktop);
+    QPointer<FTools> tools = OpenTools();
     QCOMPARE(desktop.messages.size(), 1);
     QCOMPARE(state.language, Language::Spanish); // Lng.txt unread: the language stays
     QVERIFY(tools->NoLanguageFile());

@@ -24,6 +24,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -269,15 +270,16 @@ void HeardTest::aComboBoxSaysItsValue()
 
 void HeardTest::theChooserSaysNoPaddingCommas()
 {
-    FTria chooser;
-    chooser.Prepare(QString(), QStringLiteral("M, Vs, Ds / E, Df,,,,;Ds, Df / M;W"),
-                    state.language);
-    auto *list = Find<QListWidget>(&chooser, "LstOps");
+    QPointer<FTria> chooser = new FTria;
+    chooser->Prepare(QString(), QStringLiteral("M, Vs, Ds / E, Df,,,,;Ds, Df / M;W"),
+                     state.language);
+    auto *list = Find<QListWidget>(chooser, "LstOps");
     QCOMPARE(list->item(0)->text(), QStringLiteral("M, Vs, Ds / E, Df,,,,")); // as shown
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
     QCOMPARE(iface->child(0)->text(QAccessible::Name), QStringLiteral("M, Vs, Ds / E, Df"));
     QCOMPARE(iface->child(1)->text(QAccessible::Name), QStringLiteral("Ds, Df / M"));
     QCOMPARE(iface->child(2)->text(QAccessible::Name), QStringLiteral("W"));
+    delete chooser.data();
 }
 
 // "Guardar Problema" is disabled until there are results: the arrows still stop on it (a screen

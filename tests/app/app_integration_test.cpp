@@ -177,6 +177,8 @@ private slots:
     void toolsMenuFollowsTheToolsWindow();
     void toolsWindowChoosesTheLanguage();
     void theorySheetAndAbout();
+    void oneWindowOfEachKind_data();
+    void oneWindowOfEachKind();
     void helpDocument_data();
     void helpDocument();
     void closingOrderOfTheRealWindows();
@@ -282,7 +284,6 @@ void IntegrationTest::problemSavedThroughTheChooserAndTheProblemsWindow()
     QCOMPARE(options.value(0), QStringLiteral("M, Ds, Df / E, Vs"));
     QCOMPARE(options.value(1), QStringLiteral("V, Ds, Df / E, Vs"));
     QCOMPARE(problemsTitle, QStringLiteral("Guardar problema"));
-    QCOMPARE(state.problemWindowMode, ProblemWindowMode::SaveMode);
     const QString path = QStringLiteral("Prbls") + QDir::separator() + QStringLiteral("tema 1");
     QCOMPARE(desktop.messages.size(), 1);
     QCOMPARE(desktop.messages[0].text, path);
@@ -310,7 +311,6 @@ void IntegrationTest::problemSavedThroughTheChooserAndTheProblemsWindow()
 void IntegrationTest::cancelledChoiceShowsNoProblemsWindow()
 {
     Start();
-    state.problem = {QStringLiteral("enunciado anterior"), QStringLiteral("solución anterior")};
     AcceptFloatingSolid();
 
     bool problemsShown = false;
@@ -326,8 +326,6 @@ void IntegrationTest::cancelledChoiceShowsNoProblemsWindow()
     Action(form.get(), "OpGrd")->trigger();
 
     QVERIFY(!problemsShown);
-    QCOMPARE(state.problem.Statement, QStringLiteral("enunciado anterior"));
-    QCOMPARE(state.problem.Solution, QStringLiteral("solución anterior"));
     QVERIFY(desktop.messages.isEmpty());
     QVERIFY(desktop.viewers.isEmpty());
     QVERIFY(!QFileInfo::exists("Prbls"));
@@ -369,10 +367,10 @@ void IntegrationTest::openIsModelessAndSaveClosesItFirst()
     Start();
 
     Action(form.get(), "OpObr")->trigger(); // returns at once: the window does not block
-    QCOMPARE(state.problemWindowMode, ProblemWindowMode::OpenMode);
     QList<FPrbls *> open = Open<FPrbls>(form.get());
     QCOMPARE(open.size(), 1);
     QPointer<FPrbls> opened = open.first();
+    QCOMPARE(opened->Mode(), ProblemWindowMode::OpenMode);
     QVERIFY(!opened->isModal());
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(opened->windowTitle(), QStringLiteral("Abrir..."));
@@ -633,15 +631,15 @@ void IntegrationTest::toolsMenuFromTheFile()
     QVERIFY(WriteBytes("notas.txt", "apuntes\r\n"));
     Start();
 
-    const auto items = form->ToolItems();
-    QVERIFY(items[0]->isVisible());
-    QCOMPARE(items[0]->text(), QStringLiteral("&Calculadora"));
-    QVERIFY(items[1]->isVisible());
-    QCOMPARE(items[1]->text(), QStringLiteral("Notas"));
+    const ToolsMenu &menu = form->Tools();
+    QVERIFY(menu.Item(1)->isVisible());
+    QCOMPARE(menu.Item(1)->text(), QStringLiteral("&Calculadora"));
+    QVERIFY(menu.Item(2)->isVisible());
+    QCOMPARE(menu.Item(2)->text(), QStringLiteral("Notas"));
     for (int k = 3; k <= MaxTools; ++k)
         QVERIFY2(!Action(form.get(), qPrintable(QStringLiteral("ITool%1").arg(k)))->isVisible(),
                  qPrintable(QString::number(k)));
-    QCOMPARE(state.tools.ToolCount, 2);
+    QCOMPARE(menu.Tools().ToolCount, 2);
 
     Action(form.get(), "ITool1")->trigger();
     QCOMPARE(desktop.programs.size(), 1);
@@ -704,9 +702,9 @@ void IntegrationTest::toolsMenuFollowsTheToolsWindow()
     QVERIFY(Open<FTools>(form.get()).isEmpty());
 
     QStringList shown;
-    for (QAction *item : form->ToolItems())
-        if (item->isVisible())
-            shown << item->text();
+    for (int k = 1; k <= MaxTools; ++k)
+        if (form->Tools().Item(k)->isVisible())
+            shown << form->Tools().Item(k)->text();
     QCOMPARE(shown, menu);
     Action(form.get(), "ITool1")->trigger();
     QCOMPARE(desktop.programs.size(), 1);
@@ -765,6 +763,69 @@ void IntegrationTest::theorySheetAndAbout()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!sheet);
     QVERIFY(!aboutWindow);
+}
+
+void IntegrationTest::oneWindowOfEachKind_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("fresh"); // a new command closes the open one and makes another
+    QTest::newRow("theory sheet") << "OpTeo"
+                                  << "FTeo" << false;
+    QTest::newRow("densities") << "OpDens"
+                               << "FDens" << false;
+    QTest::newRow("tools") << "OpEdTools"
+                           << "FTools" << false;
+    QTest::newRow("help") << "OpHlp"
+                          << "FHelp" << false;
+    QTest::newRow("laboratory") << "OpLab"
+                                << "FLab" << false;
+    QTest::newRow("worksheet") << "OpHoja"
+                               << "FHoja" << false;
+    QTest::newRow("practice") << "OpPract"
+                              << "FPract" << false;
+    QTest::newRow("About, in the language of the moment") << "OpSobre"
+                                                          << "Fabout" << true;
+    QTest::newRow("problems, in the mode of its command") << "OpObr"
+                                                          << "FPrbls" << true;
+}
+
+// Every secondary window through its command: one of its kind at a time, deleted when it
+// closes, made again by the next command.
+void IntegrationTest::oneWindowOfEachKind()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, window);
+    QFETCH(bool, fresh);
+    QVERIFY(WriteBytes("Taluv.pdf", "%PDF-1.4\n"));
+    desktop.hasOpener = false; // the help in the program's own window
+    Start();
+    const auto shown = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<QWidget *> open;
+        for (QWidget *w : form->findChildren<QWidget *>(window))
+            if (w->isWindow() && w->isVisible())
+                open << w;
+        return open;
+    };
+    const auto run = [&] { Action(form.get(), command.toLatin1().constData())->trigger(); };
+
+    run();
+    QCOMPARE(shown().size(), 1);
+    QPointer<QWidget> first = shown().first();
+    QVERIFY(first->testAttribute(Qt::WA_DeleteOnClose));
+    first->lower();
+    run();
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(first.isNull(), fresh);
+    QPointer<QWidget> second = shown().first();
+    QVERIFY(first.isNull() || second == first);
+
+    QVERIFY(second->close());
+    QVERIFY(shown().isEmpty());
+    QVERIFY(second.isNull());
+    run();
+    QCOMPARE(shown().size(), 1);
 }
 
 void IntegrationTest::helpDocument_data()

@@ -180,7 +180,7 @@ private:
     QWidget *Open(const QString &which);
 
     std::unique_ptr<Form1> form;
-    std::unique_ptr<QWidget> own; // a window shown on its own (the modal ones)
+    QPointer<QWidget> own; // a window shown on its own (the modal ones)
 };
 
 void KeyboardAndReadersTest::init()
@@ -200,7 +200,7 @@ void KeyboardAndReadersTest::init()
 
 void KeyboardAndReadersTest::cleanup()
 {
-    own.reset();
+    delete own.data();
     form.reset(); // takes its secondary windows along
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     End();
@@ -236,21 +236,20 @@ QWidget *KeyboardAndReadersTest::Open(const QString &which)
         return trigger("OpHlp", "FHelp");
     }
     if (which == QLatin1String("FView")) {
-        own.reset(ShowTextFile(QStringLiteral("Prbls/tema1"), nullptr));
-        return own.get();
+        own = ShowTextFile(QStringLiteral("Prbls/tema1"), nullptr);
+        return own.data();
     }
     if (which == QLatin1String("FTria")) {
         auto *chooser = new FTria;
         chooser->Prepare(QString(), QStringLiteral("Ds;Df;M"), state.language);
-        own.reset(chooser);
+        own = chooser;
     } else {
-        state.problemWindowMode = which == QLatin1String("FPrbls save")
-                                      ? ProblemWindowMode::SaveMode
-                                      : ProblemWindowMode::OpenMode;
-        own = std::make_unique<FPrbls>(state, desktop);
+        own = new FPrbls(which == QLatin1String("FPrbls save") ? ProblemWindowMode::SaveMode
+                                                               : ProblemWindowMode::OpenMode,
+                         state.language, desktop);
     }
     own->show();
-    return own.get();
+    return own.data();
 }
 
 void KeyboardAndReadersTest::everyControlIsNamedOnceInItsPanel_data()
@@ -688,8 +687,8 @@ void KeyboardAndReadersTest::returnPressesTheFocusedButton()
     pressed->setFocus(Qt::TabFocusReason);
     QTest::keyClick(pressed, Qt::Key_Return);
     if (window == QLatin1String("FTools")) {
-        QCOMPARE(state.tools.ToolCount, 3);
-        QCOMPARE(state.tools.entries[3].Title, QStringLiteral("Notas"));
+        QCOMPARE(form->Tools().Tools().ToolCount, 3);
+        QCOMPARE(form->Tools().Tools().entries[3].Title, QStringLiteral("Notas"));
     } else if (button == QLatin1String("OkDades")) {
         QVERIFY(!TextOf(form.get(), "IdIm").isEmpty()); // accepted: the degree is shown
     } else if (button == QLatin1String("Dau")) {

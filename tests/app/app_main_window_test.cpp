@@ -156,9 +156,12 @@ void MainWindowTest::startUp()
     QCOMPARE(form->centralWidget()->size(), QSize(505, 429)); // 7575 x 6435 twips
     QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(state.language, Language::Spanish);
-    QCOMPARE(state.appDescription,
+    // The program's description, as "Sobre ..." shows it.
+    Find<QAction>(form.get(), "OpSobre")->trigger();
+    QCOMPARE(Find<QLabel>(form.get(), "Descr")->text(),
              QStringLiteral("Estudio de la inmersión de un sólido en un fluido según el "
                             "principio de Arquímedes"));
+    QVERIFY(Find<QWidget>(form.get(), "Fabout")->close());
 
     for (const char *empty : {"IdM", "IdDs", "IdV", "IdW", "IdEx", "IdIm", "IdMat0", "IdMat1"})
         QCOMPARE(TextOf(form.get(), empty), QString());
@@ -180,7 +183,7 @@ void MainWindowTest::startUp()
     QCOMPARE(Find<QWidget>(form.get(), "suro")->geometry(), QRect(64, 40, 57, 49));
     QVERIFY(!Find<QAction>(form.get(), "OpGrd")->isEnabled());
     for (int k = 1; k <= 12; ++k) {
-        QAction *item = form->ToolItems()[static_cast<size_t>(k - 1)];
+        QAction *item = form->Tools().Item(k);
         QCOMPARE(item->objectName(), QStringLiteral("ITool%1").arg(k));
         QVERIFY(!item->isVisible());
     }

@@ -11,13 +11,13 @@
 #include "find_child.h"
 #include "force_arrow_cases.h"
 #include "state/program_state.h"
+#include "windows/accessibility.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -317,13 +317,15 @@ void SketchTest::accessibleNameAndDescription()
     Window w;
     auto *esquema = Find<SketchWidget>(w.form.get(), "Esquema");
     QCOMPARE(esquema->accessibleName(), QStringLiteral("Esquema: sólido en el fluido"));
-    QSignalSpy spy(esquema, &SketchWidget::descriptionAnnounced);
-    const auto said = [&spy] {
-        QStringList texts;
-        for (const QList<QVariant> &call : std::as_const(spy))
-            texts << call.at(0).toString();
-        spy.clear();
-        return texts;
+    // What the sketch told screen readers since the last look: a marker announced after each
+    // look is replaced by whatever the sketch says next.
+    const QString marker = QStringLiteral("·");
+    const auto said = [&] {
+        const QString last = LastAnnouncement(esquema);
+        if (last == marker)
+            return QStringList();
+        Announce(esquema, marker);
+        return QStringList{last};
     };
 
     w.Accept("800", "0.8"); // the automatic motion ends at 810

@@ -23,6 +23,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMap>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
@@ -148,7 +149,7 @@ private:
 
     std::unique_ptr<WindowScale> scale;
     std::unique_ptr<Form1> form;
-    std::unique_ptr<QWidget> own;
+    QPointer<QWidget> own;
 };
 
 void WindowScaleTest::initTestCase()
@@ -176,7 +177,7 @@ void WindowScaleTest::init()
 
 void WindowScaleTest::cleanup()
 {
-    own.reset();
+    delete own.data();
     form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     scale.reset();
@@ -225,21 +226,20 @@ QWidget *WindowScaleTest::Open(const QString &which)
     if (which == QLatin1String("FTria")) {
         auto *chooser = new FTria;
         chooser->Prepare(QString(), QStringLiteral("Ds;Df;M"), state.language);
-        own.reset(chooser);
+        own = chooser;
     } else {
-        state.problemWindowMode = ProblemWindowMode::OpenMode;
-        own = std::make_unique<FPrbls>(state, desktop);
+        own = new FPrbls(ProblemWindowMode::OpenMode, state.language, desktop);
     }
     own->show();
-    return own.get();
+    return own.data();
 }
 
 void WindowScaleTest::Close(QWidget *window)
 {
     if (window == form.get()) {
         form.reset();
-    } else if (window == own.get()) {
-        own.reset();
+    } else if (window == own.data()) {
+        delete own.data();
     } else {
         window->close();
     }

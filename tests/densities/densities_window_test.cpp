@@ -98,7 +98,7 @@ private slots:
     void pointerBackOnTheBackgroundEmptiesTheStatus_data();
     void pointerBackOnTheBackgroundEmptiesTheStatus();
     void focusOnNamesAnnouncesEditing();
-    void showingAgainDoesNotReload();
+    void openedAgainReadsTheFilesAgain();
     void saveModifiedTablesBeforeExit();
     void failedSaveAsksTheUser_data();
     void failedSaveAsksTheUser();
@@ -642,23 +642,23 @@ void TestDensityWindow::focusOnNamesAnnouncesEditing()
     QCOMPARE(status->text(), QString());
 }
 
-void TestDensityWindow::showingAgainDoesNotReload()
+// The open window is brought forward as it is (the main window's test); one opened after it
+// closed reads the files again.
+void TestDensityWindow::openedAgainReadsTheFilesAgain()
 {
     QVERIFY(WriteBytes("Solids.txt", kMetals));
     QVERIFY(WriteBytes("Fluids.txt", ""));
     auto transfer = [](DensityKind, const QString &, const QString &) {};
-    FDens *first = FDens::ShowDensities(window, *desktop, transfer);
-    QVERIFY(first->isVisible());
-    ClickRow("LstMats0", 1);
-    QVERIFY(WriteBytes("Solids.txt", "Oro\r\n19.3\r\n"));
-    QCOMPARE(FDens::ShowDensities(window, *desktop, transfer), first);
+    window = new FDens(*desktop, transfer);
+    window->show();
     QCOMPARE(Entries("LstMats0"), (QStringList{"Acero", "Bronce", "Cobre"}));
-    QCOMPARE(first->EditRow(DensityKind::Solids), 2);
+    QVERIFY(WriteBytes("Solids.txt", "Oro\r\n19.3\r\n"));
 
-    QVERIFY(first->close());
+    QVERIFY(window->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window);
-    FDens::ShowDensities(window, *desktop, transfer);
+    window = new FDens(*desktop, transfer);
+    window->show();
     QCOMPARE(Entries("LstMats0"), QStringList{"Oro"});
     QVERIFY(desktop->messages.isEmpty());
 }

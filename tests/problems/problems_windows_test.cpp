@@ -147,13 +147,23 @@ private slots:
     void oneProblemsWindowAtATime();
 
 private:
+    // A problems window as its commands make it: in save mode, with the problem to append.
+    QPointer<FPrbls> NewProblems(ProblemWindowMode mode)
+    {
+        auto *window = new FPrbls(mode, state.language, desktop);
+        if (mode == ProblemWindowMode::SaveMode)
+            window->SetProblems({problem});
+        return window;
+    }
+
+    Problem problem;
 };
 
 void ProblemsWindowsTest::init()
 {
     Begin();
     state.language = Language::Spanish;
-    state.problem = {u"Calcular la densidad de un fluido"_s, u"1.00 g/cm³"_s};
+    problem = {u"Calcular la densidad de un fluido"_s, u"1.00 g/cm³"_s};
 }
 
 void ProblemsWindowsTest::cleanup()
@@ -183,10 +193,10 @@ void ProblemsWindowsTest::chooserLines()
     QFETCH(QString, options);
     QFETCH(QStringList, lines);
 
-    FTria chooser;
-    chooser.Prepare(u"Grupos:"_s, u"old;lines;here"_s, Language::Spanish);
-    chooser.Prepare(u"Grupos:"_s, options, Language::Spanish);
-    QCOMPARE(Lines(Find<QListWidget>(&chooser, u"LstOps"_s)), lines);
+    QPointer<FTria> chooser = new FTria;
+    chooser->Prepare(u"Grupos:"_s, u"old;lines;here"_s, Language::Spanish);
+    chooser->Prepare(u"Grupos:"_s, options, Language::Spanish);
+    QCOMPARE(Lines(Find<QListWidget>(chooser.data(), u"LstOps"_s)), lines);
 }
 
 void ProblemsWindowsTest::chooserTitle_data()
@@ -210,9 +220,9 @@ void ProblemsWindowsTest::chooserTitle()
     QFETCH(Language, language);
     QFETCH(QString, caption);
 
-    FTria chooser;
-    chooser.Prepare(title, u"a;b"_s, language);
-    QCOMPARE(chooser.windowTitle(), caption);
+    QPointer<FTria> chooser = new FTria;
+    chooser->Prepare(title, u"a;b"_s, language);
+    QCOMPARE(chooser->windowTitle(), caption);
 }
 
 void ProblemsWindowsTest::chooserAnswer_data()
@@ -237,28 +247,28 @@ void ProblemsWindowsTest::chooserAnswer()
     QFETCH(int, line);
     QFETCH(int, answer);
 
-    FTria chooser;
-    chooser.Prepare(QString(), u"uno;dos;"_s, Language::Spanish);
-    chooser.show();
-    auto *list = Find<QListWidget>(&chooser, u"LstOps"_s);
+    QPointer<FTria> chooser = new FTria;
+    chooser->Prepare(QString(), u"uno;dos;"_s, Language::Spanish);
+    chooser->show();
+    auto *list = Find<QListWidget>(chooser.data(), u"LstOps"_s);
     if (action == u"double-click") {
         DoubleClickLine(list, line);
     } else {
         if (line >= 0)
             ClickLine(list, line);
         if (action == u"ok")
-            QTest::mouseClick(Find<QPushButton>(&chooser, u"BtOk"_s), Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(chooser.data(), u"BtOk"_s), Qt::LeftButton);
         else if (action == u"esc")
-            QTest::mouseClick(Find<QPushButton>(&chooser, u"BtEsc"_s), Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(chooser.data(), u"BtEsc"_s), Qt::LeftButton);
         else if (action == u"enter key")
             QTest::keyClick(list, Qt::Key_Return);
         else if (action == u"escape key")
             QTest::keyClick(list, Qt::Key_Escape);
         else
-            chooser.close();
+            chooser->close();
     }
-    QVERIFY(!chooser.isVisible());
-    QCOMPARE(chooser.result(), answer);
+    QVERIFY(!chooser->isVisible());
+    QCOMPARE(chooser->result(), answer);
 }
 
 void ProblemsWindowsTest::chooseOptionIsModal()
@@ -275,10 +285,10 @@ void ProblemsWindowsTest::chooseOptionIsModal()
 
 void ProblemsWindowsTest::tabOrder()
 {
-    FTria chooser;
-    QCOMPARE(TabChain(&chooser), (QStringList{u"LstOps"_s, u"BtEsc"_s, u"BtOk"_s}));
-    FPrbls window(state, desktop);
-    QCOMPARE(TabChain(&window), (QStringList{u"LstPrbls"_s, u"IdF"_s, u"OkF"_s, u"BtEsc"_s}));
+    QPointer<FTria> chooser = new FTria;
+    QCOMPARE(TabChain(chooser.data()), (QStringList{u"LstOps"_s, u"BtEsc"_s, u"BtOk"_s}));
+    QPointer<FPrbls> window = NewProblems(ProblemWindowMode::OpenMode);
+    QCOMPARE(TabChain(window.data()), (QStringList{u"LstPrbls"_s, u"IdF"_s, u"OkF"_s, u"BtEsc"_s}));
 }
 
 void ProblemsWindowsTest::controlPlaces_data()
@@ -314,9 +324,10 @@ void ProblemsWindowsTest::controlPlaces()
     QFETCH(QString, control);
     QFETCH(QRect, place);
     QFETCH(QColor, background);
-    FTria chooser;
-    FPrbls problems(state, desktop);
-    QWidget *shown = window == u"FTria"_s ? static_cast<QWidget *>(&chooser) : &problems;
+    QPointer<FTria> chooser = new FTria;
+    QPointer<FPrbls> problems = NewProblems(ProblemWindowMode::OpenMode);
+    QWidget *shown =
+        window == u"FTria"_s ? static_cast<QWidget *>(chooser.data()) : problems.data();
     if (control.isEmpty()) {
         QCOMPARE(shown->size(), place.size());
         QVERIFY(!(shown->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -332,9 +343,9 @@ void ProblemsWindowsTest::controlPlaces()
 void ProblemsWindowsTest::createsMissingFolder()
 {
     QVERIFY(!QFileInfo::exists(u"Prbls"_s));
-    FPrbls window(state, desktop);
+    QPointer<FPrbls> window = NewProblems(ProblemWindowMode::OpenMode);
     QVERIFY(QFileInfo(u"Prbls"_s).isDir());
-    QCOMPARE(Find<QListWidget>(&window, u"LstPrbls"_s)->count(), 0);
+    QCOMPARE(Find<QListWidget>(window.data(), u"LstPrbls"_s)->count(), 0);
 }
 
 void ProblemsWindowsTest::listsFilesOnly()
@@ -344,8 +355,8 @@ void ProblemsWindowsTest::listsFilesOnly()
     QVERIFY(WriteBytes(u"Prbls/tema2.txt"_s, ""));
     QVERIFY(WriteBytes(u"Prbls/.repaso"_s, "")); // saved under a name starting with "."
     QVERIFY(WriteBytes(u"outside"_s, ""));
-    FPrbls window(state, desktop);
-    QStringList names = Lines(Find<QListWidget>(&window, u"LstPrbls"_s));
+    QPointer<FPrbls> window = NewProblems(ProblemWindowMode::OpenMode);
+    QStringList names = Lines(Find<QListWidget>(window.data(), u"LstPrbls"_s));
     names.sort();
     QCOMPARE(names, (QStringList{u".repaso"_s, u"tema1"_s, u"tema2.txt"_s}));
 }
@@ -376,10 +387,9 @@ void ProblemsWindowsTest::windowTitle()
     QFETCH(Language, language);
     QFETCH(QString, title);
 
-    state.problemWindowMode = mode;
     state.language = language;
-    FPrbls window(state, desktop);
-    QCOMPARE(window.windowTitle(), title);
+    QPointer<FPrbls> window = NewProblems(mode);
+    QCOMPARE(window->windowTitle(), title);
 }
 
 void ProblemsWindowsTest::clickPutsName()
@@ -387,15 +397,14 @@ void ProblemsWindowsTest::clickPutsName()
     QVERIFY(QDir().mkdir(u"Prbls"_s));
     QVERIFY(WriteBytes(u"Prbls/tema1"_s, ""));
     QVERIFY(WriteBytes(u"Prbls/tema2"_s, ""));
-    state.problemWindowMode = ProblemWindowMode::SaveMode;
-    FPrbls window(state, desktop);
-    window.show();
-    TypeName(&window, u"typed"_s);
-    auto *list = Find<QListWidget>(&window, u"LstPrbls"_s);
+    QPointer<FPrbls> window = NewProblems(ProblemWindowMode::SaveMode);
+    window->show();
+    TypeName(window.data(), u"typed"_s);
+    auto *list = Find<QListWidget>(window.data(), u"LstPrbls"_s);
     const int row = list->row(list->findItems(u"tema2"_s, Qt::MatchExactly).value(0));
     ClickLine(list, row);
-    QCOMPARE(Find<QLineEdit>(&window, u"IdF"_s)->text(), u"tema2"_s);
-    QVERIFY(window.isVisible());
+    QCOMPARE(Find<QLineEdit>(window.data(), u"IdF"_s)->text(), u"tema2"_s);
+    QVERIFY(window->isVisible());
     QVERIFY(desktop.viewers.isEmpty());
 }
 
@@ -403,14 +412,13 @@ void ProblemsWindowsTest::doubleClickOpens()
 {
     QVERIFY(QDir().mkdir(u"Prbls"_s));
     QVERIFY(WriteBytes(u"Prbls/tema1"_s, "old"));
-    state.problemWindowMode = ProblemWindowMode::OpenMode;
-    FPrbls window(state, desktop);
-    window.show();
-    DoubleClickLine(Find<QListWidget>(&window, u"LstPrbls"_s), 0);
-    QCOMPARE(Find<QLineEdit>(&window, u"IdF"_s)->text(), u"tema1"_s);
+    QPointer<FPrbls> window = NewProblems(ProblemWindowMode::OpenMode);
+    window->show();
+    DoubleClickLine(Find<QListWidget>(window.data(), u"LstPrbls"_s), 0);
+    QCOMPARE(Find<QLineEdit>(window.data(), u"IdF"_s)->text(), u"tema1"_s);
     QCOMPARE(desktop.viewers, QStringList{u"Prbls"_s + kSep + u"tema1"_s});
     QVERIFY(desktop.messages.isEmpty());
-    QVERIFY(!window.isVisible());
+    QVERIFY(!window->isVisible());
     QCOMPARE(ReadBytes(u"Prbls/tema1"_s), QByteArray("old"));
 }
 
@@ -436,18 +444,17 @@ void ProblemsWindowsTest::saveAppendsAndTells()
     if (!before.isEmpty())
         QVERIFY(WriteBytes(u"Prbls/tema3"_s, before));
     state.language = language;
-    state.problemWindowMode = ProblemWindowMode::SaveMode;
-    FPrbls window(state, desktop);
-    window.show();
-    TypeName(&window, u"tema3"_s);
-    QTest::mouseClick(Find<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
+    QPointer<FPrbls> window = NewProblems(ProblemWindowMode::SaveMode);
+    window->show();
+    TypeName(window.data(), u"tema3"_s);
+    QTest::mouseClick(Find<QPushButton>(window.data(), u"OkF"_s), Qt::LeftButton);
 
     const QString path = u"Prbls"_s + kSep + u"tema3"_s;
     QCOMPARE(ReadBytes(u"Prbls/tema3"_s),
              before + "\r\nCalcular la densidad de un fluido\r\n\r\nR: 1.00 g/cm\xB3\r\n");
     QCOMPARE(desktop.messages, (Messages{{path, savedTitle}}));
     QCOMPARE(desktop.viewers, QStringList{path});
-    QVERIFY(!window.isVisible());
+    QVERIFY(!window->isVisible());
 }
 
 void ProblemsWindowsTest::refusedNames_data()
@@ -474,15 +481,14 @@ void ProblemsWindowsTest::refusedNames()
     QFETCH(QString, name);
 
     QVERIFY(QDir().mkpath(u"Prbls/sub"_s));
-    state.problemWindowMode = mode;
-    FPrbls window(state, desktop);
-    window.show();
-    TypeName(&window, name);
-    QTest::mouseClick(Find<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
+    QPointer<FPrbls> window = NewProblems(mode);
+    window->show();
+    TypeName(window.data(), name);
+    QTest::mouseClick(Find<QPushButton>(window.data(), u"OkF"_s), Qt::LeftButton);
 
     QCOMPARE(desktop.messages, (Messages{{u"Nombre de fichero no válido"_s, u"Error"_s}}));
     QVERIFY(desktop.viewers.isEmpty());
-    QVERIFY(window.isVisible());
+    QVERIFY(window->isVisible());
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"Prbls"_s});
     QCOMPARE(QDir(u"Prbls"_s).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{u"sub"_s});
@@ -494,58 +500,55 @@ void ProblemsWindowsTest::writeFailureAsksAgain()
 {
     // A folder where the file would be: the entry cannot be written.
     QVERIFY(QDir().mkpath(u"Prbls/tema3"_s));
-    state.problemWindowMode = ProblemWindowMode::SaveMode;
-    FPrbls window(state, desktop);
-    window.show();
-    TypeName(&window, u"tema3"_s);
-    QTest::mouseClick(Find<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
+    QPointer<FPrbls> window = NewProblems(ProblemWindowMode::SaveMode);
+    window->show();
+    TypeName(window.data(), u"tema3"_s);
+    QTest::mouseClick(Find<QPushButton>(window.data(), u"OkF"_s), Qt::LeftButton);
 
     const QString failed = u"Prbls"_s + kSep + u"tema3"_s;
     QCOMPARE(
         desktop.messages,
         (Messages{{u"No se puede escribir "_s + failed + u": no es un fichero"_s, u"Error"_s}}));
     QVERIFY(desktop.viewers.isEmpty());
-    QVERIFY(window.isVisible());
+    QVERIFY(window->isVisible());
 
-    TypeName(&window, u"tema4"_s);
-    QTest::mouseClick(Find<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
+    TypeName(window.data(), u"tema4"_s);
+    QTest::mouseClick(Find<QPushButton>(window.data(), u"OkF"_s), Qt::LeftButton);
     const QString saved = u"Prbls"_s + kSep + u"tema4"_s;
     QCOMPARE(desktop.messages.size(), 2);
     QCOMPARE(desktop.messages.last(), (FakeDesktop::Message{saved, u"Guardado"_s}));
     QCOMPARE(desktop.viewers, QStringList{saved});
-    QVERIFY(!window.isVisible());
+    QVERIFY(!window->isVisible());
 }
 
 void ProblemsWindowsTest::folderNameTakenByFile()
 {
     QVERIFY(WriteBytes(u"Prbls"_s, "not a folder"));
-    state.problemWindowMode = ProblemWindowMode::SaveMode;
-    FPrbls window(state, desktop);
-    window.show();
-    QCOMPARE(Find<QListWidget>(&window, u"LstPrbls"_s)->count(), 0);
-    TypeName(&window, u"tema3"_s);
-    QTest::mouseClick(Find<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
+    QPointer<FPrbls> window = NewProblems(ProblemWindowMode::SaveMode);
+    window->show();
+    QCOMPARE(Find<QListWidget>(window.data(), u"LstPrbls"_s)->count(), 0);
+    TypeName(window.data(), u"tema3"_s);
+    QTest::mouseClick(Find<QPushButton>(window.data(), u"OkF"_s), Qt::LeftButton);
 
     QCOMPARE(desktop.messages,
              (Messages{{u"No se puede escribir Prbls"_s + kSep + u"tema3: error de escritura"_s,
                         u"Error"_s}}));
     QVERIFY(desktop.viewers.isEmpty());
-    QVERIFY(window.isVisible());
+    QVERIFY(window->isVisible());
     QCOMPARE(ReadBytes(u"Prbls"_s), QByteArray("not a folder"));
 }
 
 void ProblemsWindowsTest::openMissingFile()
 {
-    state.problemWindowMode = ProblemWindowMode::OpenMode;
-    FPrbls window(state, desktop);
-    window.show();
-    TypeName(&window, u"nadie"_s);
-    QTest::mouseClick(Find<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
+    QPointer<FPrbls> window = NewProblems(ProblemWindowMode::OpenMode);
+    window->show();
+    TypeName(window.data(), u"nadie"_s);
+    QTest::mouseClick(Find<QPushButton>(window.data(), u"OkF"_s), Qt::LeftButton);
 
     QCOMPARE(desktop.viewers, QStringList{u"Prbls"_s + kSep + u"nadie"_s});
     QVERIFY(desktop.messages.isEmpty());
     QVERIFY(!QFileInfo::exists(u"Prbls/nadie"_s));
-    QVERIFY(!window.isVisible());
+    QVERIFY(!window->isVisible());
 }
 
 void ProblemsWindowsTest::ownViewerWithoutTheDesktops_data()
@@ -580,11 +583,11 @@ void ProblemsWindowsTest::ownViewerWithoutTheDesktops()
     QVERIFY(QDir().mkpath(u"Prbls"_s));
     QVERIFY(WriteBytes("Prbls/viejo",
                        "\r\nDensidad del hielo: 0.92 g/cm\xb3\r\n\r\nR: \x93ok\x94\r\n"));
-    state.problemWindowMode = saved ? ProblemWindowMode::SaveMode : ProblemWindowMode::OpenMode;
-    FPrbls window(state, desktop);
-    window.show();
-    TypeName(&window, name);
-    QTest::mouseClick(Find<QPushButton>(&window, u"OkF"_s), Qt::LeftButton);
+    QPointer<FPrbls> window =
+        NewProblems(saved ? ProblemWindowMode::SaveMode : ProblemWindowMode::OpenMode);
+    window->show();
+    TypeName(window.data(), name);
+    QTest::mouseClick(Find<QPushButton>(window.data(), u"OkF"_s), Qt::LeftButton);
 
     const QString path = u"Prbls"_s + kSep + name;
     QCOMPARE(desktop.viewers, hasOpener ? QStringList{path} : QStringList());
@@ -594,7 +597,7 @@ void ProblemsWindowsTest::ownViewerWithoutTheDesktops()
     if (told)
         messages.append({u"No se puede abrir "_s + path, u"Error"_s});
     QCOMPARE(desktop.messages, messages);
-    QVERIFY(!window.isVisible());
+    QVERIFY(!window->isVisible());
 
     FView *view = nullptr;
     for (QWidget *top : QApplication::topLevelWidgets())
@@ -622,13 +625,12 @@ void ProblemsWindowsTest::ownViewerWithoutTheDesktops()
 
 void ProblemsWindowsTest::escDoesNothing()
 {
-    state.problemWindowMode = ProblemWindowMode::SaveMode;
-    FPrbls window(state, desktop);
-    window.show();
-    TypeName(&window, u"tema6"_s);
-    QTest::mouseClick(Find<QPushButton>(&window, u"BtEsc"_s), Qt::LeftButton);
+    QPointer<FPrbls> window = NewProblems(ProblemWindowMode::SaveMode);
+    window->show();
+    TypeName(window.data(), u"tema6"_s);
+    QTest::mouseClick(Find<QPushButton>(window.data(), u"BtEsc"_s), Qt::LeftButton);
 
-    QVERIFY(!window.isVisible());
+    QVERIFY(!window->isVisible());
     QVERIFY(desktop.messages.isEmpty());
     QVERIFY(desktop.viewers.isEmpty());
     QVERIFY(!QFileInfo::exists(u"Prbls/tema6"_s));
@@ -638,7 +640,7 @@ void ProblemsWindowsTest::saveCommandCancelled()
 {
     QWidget owner;
     ProblemCommands commands(state, desktop, &owner);
-    const Problem before = state.problem;
+    const Problem before = commands.LastProblem();
     int asked = 0;
     QVERIFY(
         !commands.SaveProblemCommand(0.5, 1.0, 0, {}, [&asked](const QString &, const QString &) {
@@ -646,11 +648,9 @@ void ProblemsWindowsTest::saveCommandCancelled()
             return 0;
         }));
     QCOMPARE(asked, 1);
-    QVERIFY(!commands.ProblemsWindow());
     QVERIFY(owner.findChildren<FPrbls *>().isEmpty());
-    QCOMPARE(state.problem.Statement, before.Statement);
-    QCOMPARE(state.problem.Solution, before.Solution);
-    QCOMPARE(state.problemWindowMode, ProblemWindowMode::OpenMode);
+    QCOMPARE(commands.LastProblem().Statement, before.Statement);
+    QCOMPARE(commands.LastProblem().Solution, before.Solution);
 }
 
 void ProblemsWindowsTest::saveCommandComposesAndSaves()
@@ -663,10 +663,12 @@ void ProblemsWindowsTest::saveCommandComposesAndSaves()
     texts.pct = u"50"_s;
 
     QString title;
-    WhenModalOpens([&title](QWidget *modal) {
+    std::optional<ProblemWindowMode> mode;
+    WhenModalOpens([&title, &mode](QWidget *modal) {
         title = modal->windowTitle();
         auto *window = qobject_cast<FPrbls *>(modal);
         QVERIFY(window);
+        mode = window->Mode();
         TypeName(window, u"tema7"_s);
         QTest::mouseClick(Find<QPushButton>(window, u"OkF"_s), Qt::LeftButton);
     });
@@ -674,7 +676,7 @@ void ProblemsWindowsTest::saveCommandComposesAndSaves()
                                         [](const QString &, const QString &) { return 2; }));
 
     QCOMPARE(title, u"Guardar problema"_s);
-    QCOMPARE(state.problemWindowMode, ProblemWindowMode::SaveMode);
+    QCOMPARE(mode, ProblemWindowMode::SaveMode);
     QCOMPARE(
         ReadBytes(u"Prbls/tema7"_s),
         QByteArray("\r\nCalcular la densidad de un s\xF3lido que se sumerge un 50 % en un fluido"
@@ -689,14 +691,14 @@ void ProblemsWindowsTest::oneProblemsWindowAtATime()
     QWidget owner;
     ProblemCommands commands(state, desktop, &owner);
 
-    QPointer<FPrbls> first = commands.OpenProblemCommand();
-    QVERIFY(first && first->isVisible());
+    // Shown by the main window, as "Abrir..." does.
+    QPointer<FPrbls> first = commands.NewOpenWindow();
+    first->show();
     QCOMPARE(first->Mode(), ProblemWindowMode::OpenMode);
-    QCOMPARE(commands.ProblemsWindow(), first.data());
+    QCOMPARE(first->parentWidget(), &owner);
 
-    QPointer<FPrbls> second = commands.OpenProblemCommand();
-    QVERIFY(second && second->isVisible());
-    QCOMPARE(commands.ProblemsWindow(), second.data());
+    QPointer<FPrbls> second = commands.NewOpenWindow();
+    second->show();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!first);
 
@@ -709,12 +711,8 @@ void ProblemsWindowsTest::oneProblemsWindowAtATime()
     QVERIFY(commands.SaveProblemCommand(0.5, 1.0, 0, {},
                                         [](const QString &, const QString &) { return 1; }));
     QVERIFY(openOneGone);
-
-    QPointer<FPrbls> third = commands.OpenProblemCommand();
-    commands.CloseProblemsWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!third);
-    QVERIFY(!commands.ProblemsWindow());
+    QVERIFY(!second);
 }
 
 QTEST_MAIN(ProblemsWindowsTest)

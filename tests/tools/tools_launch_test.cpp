@@ -213,9 +213,10 @@ private slots:
             const bool executable = existing.endsWith(QLatin1String("+x"));
             WriteFile(Here(executable ? existing.chopped(2) : existing), executable);
         }
-        state.tools = MakeTools({"Other", "other.exe", "", "", "T", file, Here(workDir), params});
+        ToolList tools =
+            MakeTools({"Other", "other.exe", "", "", "T", file, Here(workDir), params});
 
-        RunTool(2, state, desktop, nullptr);
+        RunTool(2, tools, desktop, nullptr);
 
         if (program.isEmpty()) {
             QVERIFY(desktop.programs.isEmpty());
@@ -235,8 +236,8 @@ private slots:
         WriteFile(Here("<dir>/bin/helper"), true);
         const QByteArray oldPath = qgetenv("PATH");
         qputenv("PATH", Here("<dir>/bin").toLocal8Bit());
-        state.tools = MakeTools({"Helper", "helper", "", "one two"});
-        RunTool(1, state, desktop, nullptr);
+        ToolList tools = MakeTools({"Helper", "helper", "", "one two"});
+        RunTool(1, tools, desktop, nullptr);
         qputenv("PATH", oldPath);
 
         QCOMPARE(desktop.programs.size(), 1);
@@ -268,9 +269,9 @@ private slots:
         QFETCH(bool, startsSucceed);
         QFETCH(QString, message);
         desktop.startsSucceed = startsSucceed;
-        state.tools = MakeTools(tool);
+        ToolList tools = MakeTools(tool);
 
-        RunTool(1, state, desktop, nullptr);
+        RunTool(1, tools, desktop, nullptr);
 
         QCOMPARE(desktop.messages.size(), 1);
         QCOMPARE(desktop.messages[0].text, message);
@@ -289,9 +290,9 @@ private slots:
     void numberBeyondTheListDoesNothing()
     {
         QFETCH(int, k);
-        state.tools = MakeTools({"A", "a.exe", "", "", "B", "b.exe", "", ""});
-        state.tools.entries[3] = {"Stale", "stale.exe", "", ""}; // left over, not in the list
-        RunTool(k, state, desktop, nullptr);
+        ToolList tools = MakeTools({"A", "a.exe", "", "", "B", "b.exe", "", ""});
+        tools.entries[3] = {"Stale", "stale.exe", "", ""}; // left over, not in the list
+        RunTool(k, tools, desktop, nullptr);
         QVERIFY(desktop.programs.isEmpty());
         QVERIFY(desktop.documents.isEmpty());
         QVERIFY(desktop.messages.isEmpty());
@@ -323,9 +324,9 @@ private slots:
         const QString script = QDir::current().absoluteFilePath("mark tool.sh");
         QVERIFY(WriteBytes(script, "#!/bin/sh\nprintf '%s' \"$1\" > marker.txt\n"));
         QVERIFY(QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner));
-        state.tools = MakeTools({"Mark", "mark tool.sh", QDir::currentPath(), "hello"});
+        ToolList tools = MakeTools({"Mark", "mark tool.sh", QDir::currentPath(), "hello"});
 
-        RunTool(1, state, RealDesktop(), nullptr);
+        RunTool(1, tools, RealDesktop(), nullptr);
 
         QTRY_COMPARE_WITH_TIMEOUT(ReadBytes("marker.txt"), QByteArray("hello"), 10000);
     }

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
 #include <optional>
 
 using namespace taluv;
@@ -33,23 +34,21 @@ using namespace tools_test;
 
 namespace {
 
-// Stands in for the main window: a Tools menu with the twelve tool items, hidden at first.
+// Stands in for the main window: a Tools menu whose twelve items its layout builds, hidden at
+// first.
 class StandInWindow : public QMainWindow
 {
 public:
-    explicit StandInWindow(int items = MaxTools)
+    explicit StandInWindow(Desktop &desktop)
     {
         QMenu *tools = menuBar()->addMenu(QStringLiteral("&Utilidades "));
         tools->setObjectName(QStringLiteral("Tools"));
         tools->addAction(QStringLiteral("Edición utilidades  "));
         tools->addSeparator();
-        for (int i = 1; i <= items; ++i) {
-            QAction *item = tools->addAction(QString());
-            item->setObjectName(QStringLiteral("ITool%1").arg(i));
-            item->setVisible(false);
-        }
+        menu = std::make_unique<ToolsMenu>(tools, desktop, this);
     }
-    QAction *Item(int i) const { return findChild<QAction *>(QStringLiteral("ITool%1").arg(i)); }
+    ToolsMenu &Menu() const { return *menu; }
+    QAction *Item(int i) const { return menu->Item(i); }
     // The captions of the visible tool items, in order.
     QStringList Shown() const
     {
@@ -59,6 +58,9 @@ public:
                 shown << Item(i)->text();
         return shown;
     }
+
+private:
+    std::unique_ptr<ToolsMenu> menu;
 };
 
 QLineEdit *Ed(QWidget *window, int i)
@@ -116,14 +118,25 @@ class ToolsWindowTest : public QObject, private DesktopStateFixture
 {
     Q_OBJECT
 
-    // The open tools window, as the main window holds it.
+    // The open tools window, as the main window holds it, and the main window.
     QPointer<FTools> editor;
+    std::unique_ptr<StandInWindow> standIn;
+
+    // The tools window as the main window's "Edición utilidades" opens it.
+    FTools *OpenEditor()
+    {
+        editor = new FTools(state, standIn->Menu(), desktop, standIn.get());
+        editor->show();
+        return editor;
+    }
+    ToolList &Tools() const { return standIn->Menu().Tools(); }
+    int SelectedTool() const { return standIn->Menu().SelectedTool(); }
 
 private slots:
     void init()
     {
         Begin();
-        state.language = Language::Spanish; // as the main window's start-up leaves it
+        standIn = std::make_unique<StandInWindow>(desktop);
     }
     void cleanup()
     {
@@ -131,6 +144,7 @@ private slots:
             if (window->objectName() == QLatin1String("FTools"))
                 window->close();
         FlushDeletes();
+        standIn.reset();
         End();
     }
 
@@ -159,54 +173,28 @@ private slots:
         QFETCH(QStringList, before);
         QFETCH(QByteArray, file);
         QFETCH(QStringList, shown);
-        StandInWindow window;
+        StandInWindow &window = *standIn;
         if (!before.isEmpty()) {
             QVERIFY(WriteBytes("Tools.rel", ToolsBytes(before)));
-            RebuildToolsMenu(&window, state, desktop);
+            window.Menu().Rebuild();
             QFile::remove("Tools.rel");
         }
         if (!file.isEmpty())
             QVERIFY(WriteBytes("Tools.rel", file));
 
-        RebuildToolsMenu(&window, state, desktop);
+        window.Menu().Rebuild();
 
         QCOMPARE(window.Shown(), shown);
         if (!file.isEmpty())
-            QCOMPARE(state.tools.ToolCount, shown.size());
+            QCOMPARE(Tools().ToolCount, shown.size());
         QVERIFY(desktop.messages.isEmpty());
-    }
-
-    void windowWithoutTheItems_data()
-    {
-        QTest::addColumn<int>("items");
-        QTest::addColumn<bool>("file");
-        QTest::addColumn<bool>("told");
-        QTest::newRow("no items") << 0 << true << true;
-        QTest::newRow("one item short") << 11 << true << true;
-        QTest::newRow("no items and no file: nothing to show") << 0 << false << false;
-    }
-    void windowWithoutTheItems()
-    {
-        QFETCH(int, items);
-        QFETCH(bool, file);
-        QFETCH(bool, told);
-        if (file)
-            QVERIFY(WriteBytes("Tools.rel", ToolsBytes({"A", "a", "", ""})));
-        StandInWindow window(items);
-        RebuildToolsMenu(&window, state, desktop);
-        // Told once the event loop runs, never from inside the caller (a window's constructor).
-        QVERIFY(desktop.messages.isEmpty());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        QCOMPARE(desktop.messages.size(), told ? 1 : 0);
-        if (told)
-            QCOMPARE(desktop.messages[0].text, QStringLiteral("No Form"));
     }
 
     void moreThanTwelveToolsAreCutAndTold()
     {
         QVERIFY(WriteBytes("Tools.rel", ToolsBytes(NumberedFields(14))));
-        StandInWindow window;
-        RebuildToolsMenu(&window, state, desktop);
+        StandInWindow &window = *standIn;
+        window.Menu().Rebuild();
         QCOMPARE(window.Shown().size(), MaxTools);
         QCOMPARE(window.Shown().last(), QStringLiteral("T12"));
         QVERIFY(desktop.messages.isEmpty());
@@ -216,7 +204,7 @@ private slots:
                  QString::fromUtf8("Tools.rel tiene más de 12 utilidades: sólo se usan las 12 "
                                    "primeras"));
 
-        FTools *tools = OpenToolsEditor(editor, &window, state, desktop);
+        FTools *tools = OpenEditor();
         QCOMPARE(ListTitles(tools).size(), MaxTools);
         QCOMPARE(desktop.messages.size(), 1); // not from inside the constructor
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
@@ -229,12 +217,12 @@ private slots:
         QCOMPARE(ReadBytes("Tools.rel"), ToolsBytes(NumberedFields(14)));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QCOMPARE(desktop.messages.size(), 2);
-        QCOMPARE(state.tools.ToolCount, MaxTools);
+        QCOMPARE(Tools().ToolCount, MaxTools);
         QCOMPARE(window.Shown().first(), QStringLiteral("T1")); // the menu was rebuilt
 
         // A new opening is a new load the user asked for: told once more.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        tools = OpenToolsEditor(editor, &window, state, desktop);
+        tools = OpenEditor();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QCOMPARE(desktop.messages.size(), 3);
         tools->close();
@@ -244,9 +232,8 @@ private slots:
     {
         QVERIFY(
             WriteBytes("Tools.rel", ToolsBytes({"A", "a.exe", "", "", "B", "b.exe", "", "-v"})));
-        StandInWindow window;
-        RebuildToolsMenu(&window, state, desktop);
-        ConnectToolsMenu(&window, state, desktop);
+        StandInWindow &window = *standIn;
+        window.Menu().Rebuild();
         window.Item(2)->trigger();
         QCOMPARE(desktop.programs.size(), 1);
         QCOMPARE(desktop.programs[0].program, QStringLiteral("b.exe"));
@@ -293,7 +280,7 @@ private slots:
             QVERIFY(WriteBytes("Lng.txt", lngFile));
         state.commandLine = commandLine;
 
-        auto *tools = new FTools(state, desktop);
+        auto *tools = new FTools(state, standIn->Menu(), desktop);
         const QStringList shown{tools->windowTitle(),
                                 Find<QLabel>(tools, "EtTools")->text(),
                                 Find<QGroupBox>(tools, "Ped")->title(),
@@ -321,10 +308,10 @@ private slots:
         if (!lngFile.isEmpty())
             QVERIFY(WriteBytes("Lng.txt", lngFile));
         QVERIFY(WriteBytes("Tools.rel", ToolsBytes({"A", "a.exe", "", ""})));
-        StandInWindow window;
-        RebuildToolsMenu(&window, state, desktop);
+        StandInWindow &window = *standIn;
+        window.Menu().Rebuild();
 
-        QPointer<FTools> tools = OpenToolsEditor(editor, &window, state, desktop);
+        QPointer<FTools> tools = OpenEditor();
         TypeTool(tools, {"B", "b.exe", "C:\\B", "-x"});
         Click(tools, "OkEd");
         Click(tools, "BtOk");
@@ -341,53 +328,53 @@ private slots:
     {
         QVERIFY(WriteBytes("Tools.rel",
                            ToolsBytes({"A", "a", "", "", "B", "b", "", "", "C", "c", "", ""})));
-        FTools *tools = OpenToolsEditor(editor, nullptr, state, desktop);
+        FTools *tools = OpenEditor();
         QCOMPARE(ListTitles(tools), (QStringList{"A", "B", "C"}));
 
         ChooseRow(tools, 1);
-        QCOMPARE(state.selectedTool, 2);
+        QCOMPARE(SelectedTool(), 2);
         QCOMPARE(FieldTexts(tools), (QStringList{"B", "b", "", ""}));
         TypeTool(tools, {"B2", "b2.exe", "D:\\x", "p q"});
         Click(tools, "OkEd");
         QCOMPARE(ListTitles(tools), (QStringList{"A", "B2", "C"}));
         QCOMPARE(FieldTexts(tools), (QStringList{"", "", "", ""}));
-        QCOMPARE(state.selectedTool, 0);
-        QCOMPARE(Fields(state.tools).mid(4, 4), (QStringList{"B2", "b2.exe", "D:\\x", "p q"}));
+        QCOMPARE(SelectedTool(), 0);
+        QCOMPARE(Fields(Tools()).mid(4, 4), (QStringList{"B2", "b2.exe", "D:\\x", "p q"}));
 
         ChooseRow(tools, 0);
         Click(tools, "BtBrr");
         QCOMPARE(ListTitles(tools), (QStringList{"B2", "C"}));
-        QCOMPARE(state.tools.ToolCount, 2);
+        QCOMPARE(Tools().ToolCount, 2);
 
         Click(tools, "BtBrr"); // nothing shown: nothing erased
-        QCOMPARE(state.tools.ToolCount, 2);
+        QCOMPARE(Tools().ToolCount, 2);
 
         ChooseRow(tools, 1);
         Click(tools, "BtNou");
         QCOMPARE(FieldTexts(tools), (QStringList{"", "", "", ""}));
-        QCOMPARE(state.selectedTool, 0);
+        QCOMPARE(SelectedTool(), 0);
         QCOMPARE(tools->focusWidget(), Ed(tools, 0));
     }
 
     void focusOnTheListChoosesNoTool()
     {
         QVERIFY(WriteBytes("Tools.rel", ToolsBytes({"A", "a", "", "", "B", "b", "", ""})));
-        FTools *tools = OpenToolsEditor(editor, nullptr, state, desktop);
+        FTools *tools = OpenEditor();
         QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(Find<QListWidget>(tools, "Lst"), &focusIn);
-        QCOMPARE(state.selectedTool, 0);
+        QCOMPARE(SelectedTool(), 0);
         QCOMPARE(FieldTexts(tools), (QStringList{"", "", "", ""}));
 
         QTest::keyClick(Find<QListWidget>(tools, "Lst"), Qt::Key_Down);
-        QVERIFY(state.selectedTool > 0);
-        QCOMPARE(Ed(tools, 0)->text(), state.tools.entries[state.selectedTool].Title);
+        QVERIFY(SelectedTool() > 0);
+        QCOMPARE(Ed(tools, 0)->text(), Tools().entries[SelectedTool()].Title);
     }
 
     void escKeepsTheEditsInMemoryOnly()
     {
         const QByteArray file = ToolsBytes({"A", "a.exe", "", ""});
         QVERIFY(WriteBytes("Tools.rel", file));
-        QPointer<FTools> tools = OpenToolsEditor(editor, nullptr, state, desktop);
+        QPointer<FTools> tools = OpenEditor();
         TypeTool(tools, {"New", "new.exe", "", "--go now"});
         Click(tools, "OkEd");
         Click(tools, "BtEsc");
@@ -395,7 +382,7 @@ private slots:
         QVERIFY(tools.isNull());
         QCOMPARE(ReadBytes("Tools.rel"), file);
 
-        RunTool(2, state, desktop, nullptr);
+        RunTool(2, Tools(), desktop, nullptr);
         QCOMPARE(desktop.programs.size(), 1);
         QCOMPARE(desktop.programs[0].program, QStringLiteral("new.exe"));
         QCOMPARE(desktop.programs[0].arguments, (QStringList{"--go", "now"}));
@@ -426,10 +413,10 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, message);
         QVERIFY(WriteBytes("Tools.rel", ToolsBytes(NumberedFields(toolCount))));
-        FTools *tools = OpenToolsEditor(editor, nullptr, state, desktop);
+        FTools *tools = OpenEditor();
         if (row >= 0)
             ChooseRow(tools, row);
-        const ToolList before = state.tools;
+        const ToolList before = Tools();
         Ed(tools, 0)->clear();
         QTest::keyClicks(Ed(tools, 0), title);
         QTest::keyClicks(Ed(tools, 1), "x.exe");
@@ -439,16 +426,16 @@ private slots:
         if (message.isEmpty()) {
             QVERIFY(desktop.messages.isEmpty());
             const int stored = row >= 0 ? row + 1 : toolCount + 1;
-            QCOMPARE(state.tools.ToolCount, std::max(toolCount, stored));
-            QCOMPARE(state.tools.entries[stored].Title, title);
+            QCOMPARE(Tools().ToolCount, std::max(toolCount, stored));
+            QCOMPARE(Tools().entries[stored].Title, title);
         } else {
             QCOMPARE(desktop.messages.size(), 1);
             QCOMPARE(desktop.messages[0].text, message);
             QCOMPARE(desktop.messages[0].title, QStringLiteral("Error"));
-            QCOMPARE(Fields(state.tools), Fields(before));
+            QCOMPARE(Fields(Tools()), Fields(before));
             QCOMPARE(Ed(tools, 1)->text(), (row >= 0 ? "f" : "") + QStringLiteral("x.exe"));
         }
-        QVERIFY(state.tools.ToolCount <= MaxTools);
+        QVERIFY(Tools().ToolCount <= MaxTools);
     }
 
     void failedSaveKeepsTheWindowOpen_data()
@@ -465,7 +452,7 @@ private slots:
         QFETCH(QString, answers);
         QFETCH(int, boxes);
         QFETCH(bool, closes);
-        QPointer<FTools> tools = OpenToolsEditor(editor, nullptr, state, desktop);
+        QPointer<FTools> tools = OpenEditor();
         QVERIFY(QDir().mkdir("Tools.rel")); // nothing can be written over a folder
         TypeTool(tools, {"A", "a.exe", "", ""});
         Click(tools, "OkEd");
@@ -507,9 +494,9 @@ private slots:
         QVERIFY(WriteBytes("Tools.rel", ToolsBytes({"A", "a", "", ""})));
         FakeDesktop otherDesktop;
         ProgramState other;
-        other.language = Language::Spanish;
-        QPointer<FTools> mine = new FTools(state, desktop);
-        QPointer<FTools> theirs = new FTools(other, otherDesktop);
+        StandInWindow otherWindow(otherDesktop);
+        QPointer<FTools> mine = OpenEditor();
+        QPointer<FTools> theirs = new FTools(other, otherWindow.Menu(), otherDesktop, &otherWindow);
         mine->show();
         theirs->show();
         TypeTool(theirs, {"B", "b", "", ""});
@@ -549,7 +536,7 @@ private slots:
     {
         QFETCH(QString, what);
         QVERIFY(PutUnreadable("Tools.rel", what));
-        QPointer<FTools> tools = OpenToolsEditor(editor, nullptr, state, desktop);
+        QPointer<FTools> tools = OpenEditor();
         QVERIFY(desktop.messages.isEmpty()); // an empty list, nothing said, as for no file
         QCOMPARE(ListTitles(tools), QStringList());
         TypeTool(tools, {"A", "a.exe", "", ""});
@@ -574,7 +561,7 @@ private slots:
     {
         QVERIFY(WriteBytes("Tools.rel", "\xEF\xBB\xBF"
                                         "Caf\xC3\xA9\r\nc\r\n\r\n\r\n\r\n"));
-        QPointer<FTools> tools = OpenToolsEditor(editor, nullptr, state, desktop);
+        QPointer<FTools> tools = OpenEditor();
         QCOMPARE(ListTitles(tools), QStringList{QString::fromUtf8("Café")});
         // Typed as a keyboard would, so the field's validator sees every character.
         for (const QChar c : QString::fromUtf8("Ωmega")) {
@@ -626,7 +613,7 @@ private slots:
         QFETCH(QString, workDir);
         QFETCH(QString, message);
         const QString loadDirectory = QDir::currentPath();
-        FTools *tools = OpenToolsEditor(editor, nullptr, state, desktop);
+        FTools *tools = OpenEditor();
         TypeTool(tools, {"T", "old.exe", "C:\\OLD", "-p"});
         desktop.nextOpenFileName = picked;
         QVERIFY(QDir::setCurrent(QDir::tempPath())); // as a file dialog may leave it
@@ -654,7 +641,7 @@ private slots:
     {
         QFETCH(int, field);
         QFETCH(QString, next);
-        FTools *tools = OpenToolsEditor(editor, nullptr, state, desktop);
+        FTools *tools = OpenEditor();
         Ed(tools, field)->setFocus();
         QTest::keyClick(Ed(tools, field), Qt::Key_Return);
         QCOMPARE(tools->focusWidget(), Find<QWidget>(tools, next));
@@ -686,7 +673,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, pasted);
         QFETCH(QString, kept);
-        FTools *tools = OpenToolsEditor(editor, nullptr, state, desktop);
+        FTools *tools = OpenEditor();
         QLineEdit *edit = Ed(tools, field);
         QTest::keyClicks(edit, "ab");
         if (pasted) {
@@ -698,35 +685,9 @@ private slots:
         QCOMPARE(edit->text(), kept);
     }
 
-    void secondOpeningBringsTheSameWindow()
-    {
-        StandInWindow window;
-        QPointer<FTools> first = OpenToolsEditor(editor, &window, state, desktop);
-        QCOMPARE(OpenToolsEditor(editor, &window, state, desktop), first.data());
-        QVERIFY(first->isVisible());
-        first->close();
-        FlushDeletes();
-        QVERIFY(first.isNull());
-        QVERIFY(OpenToolsEditor(editor, &window, state, desktop) != nullptr);
-    }
-
-    void ownerThatHasGoneIsLeftAlone()
-    {
-        auto *window = new StandInWindow;
-        QPointer<FTools> tools = new FTools(state, desktop);
-        tools->SetToolsMenuOwner(window);
-        QVERIFY(tools->NoLanguageFile());
-        delete window;
-        TypeTool(tools, {"A", "a.exe", "", ""});
-        Click(tools, "OkEd");
-        Click(tools, "BtOk");
-        QCOMPARE(ReadBytes("Tools.rel"), ToolsBytes({"A", "a.exe", "", ""}));
-        QVERIFY(desktop.messages.isEmpty());
-    }
-
     void layout()
     {
-        FTools *tools = OpenToolsEditor(editor, nullptr, state, desktop);
+        FTools *tools = OpenEditor();
         QCOMPARE(tools->objectName(), QStringLiteral("FTools"));
         QCOMPARE(tools->size(), QSize(399, 210));
         QCOMPARE(tools->pos(), QPoint(299, 211));

@@ -4,7 +4,6 @@
 
 #include "docgen/ico_writer.h"
 #include "find_child.h"
-#include "state/program_state.h"
 #include "test_files.h"
 #include "windows/about_window.h"
 
@@ -27,12 +26,13 @@ const QString kDescription =
     QString::fromUtf8("Estudio de la inmersión de un sólido en un fluido según el principio de "
                       "Arquímedes");
 
-ProgramState StateIn(Language language)
+// The window as the main window's "Sobre ..." shows it.
+Fabout *ShowAbout(Language language, const QString &picturePath, const QString &version,
+                  const QString &year, QWidget *parent)
 {
-    ProgramState state;
-    state.language = language;
-    state.appDescription = kDescription;
-    return state;
+    Fabout *about = NewAbout(language, picturePath, version, year, parent);
+    about->show();
+    return about;
 }
 
 QImage Square(int side, QColor color)
@@ -83,7 +83,7 @@ private slots:
     {
         QFETCH(Language, language);
         QFETCH(QString, caption);
-        about = ShowAbout(StateIn(language), QStringLiteral("Im/Taluv.ico"), QStringLiteral("1.0"),
+        about = ShowAbout(language, QStringLiteral("Im/Taluv.ico"), QStringLiteral("1.0"),
                           QStringLiteral("2016"), nullptr);
         QCOMPARE(about->windowTitle(), caption);
         // The description and the window's texts are Spanish in every language.
@@ -92,7 +92,7 @@ private slots:
 
     void fillsTitleVersionAndYear()
     {
-        about = ShowAbout(StateIn(Language::Spanish), QString(), QStringLiteral("1.0"),
+        about = ShowAbout(Language::Spanish, QString(), QStringLiteral("1.0"),
                           QStringLiteral("2016"), nullptr);
         QCOMPARE(Find<QLabel>(about, "Titol")->text(), QStringLiteral("TALUV"));
         // The version text keeps its leading blank.
@@ -103,7 +103,7 @@ private slots:
 
     void linesOfTheBuildSettings()
     {
-        about = ShowAbout(StateIn(Language::Spanish), QString(), QStringLiteral("1.0"),
+        about = ShowAbout(Language::Spanish, QString(), QStringLiteral("1.0"),
                           QStringLiteral("2016"), nullptr);
         const auto shown = [this](const char *name, const char *setting, const char *prefix,
                                   const char *suffix) {
@@ -148,7 +148,7 @@ private slots:
         QFETCH(QString, author);
         QFETCH(QString, mail);
         QFETCH(QString, web);
-        about = ShowAbout(StateIn(Language::Spanish), QString(), QStringLiteral("1.0"),
+        about = ShowAbout(Language::Spanish, QString(), QStringLiteral("1.0"),
                           QStringLiteral("2016"), nullptr);
         about->SetContacts(author, mail, web);
         auto *label1 = Find<QLabel>(about, "Label1");
@@ -185,7 +185,7 @@ private slots:
 
     void everyTextFitsItsPlace()
     {
-        about = ShowAbout(StateIn(Language::Spanish), QString(), QStringLiteral("1.0"),
+        about = ShowAbout(Language::Spanish, QString(), QStringLiteral("1.0"),
                           QStringLiteral("2016"), nullptr);
         auto *frame = Find<QFrame>(about, "PNom");
         QVERIFY(about->rect().contains(frame->geometry()));
@@ -232,8 +232,8 @@ private slots:
         QFETCH(bool, shown);
         if (!bytes.isNull())
             QVERIFY(WriteBytes(path, bytes));
-        about = ShowAbout(StateIn(Language::Spanish), path, QStringLiteral("1.0"),
-                          QStringLiteral("2016"), nullptr);
+        about = ShowAbout(Language::Spanish, path, QStringLiteral("1.0"), QStringLiteral("2016"),
+                          nullptr);
         QVERIFY(about->isVisible());
         QCOMPARE(about->PicturePath(), path);
         auto *picture = Find<QLabel>(about, "Im");
@@ -260,7 +260,7 @@ private slots:
 
     void okClosesAndFreesTheWindow()
     {
-        about = ShowAbout(StateIn(Language::Spanish), QString(), QStringLiteral("1.0"),
+        about = ShowAbout(Language::Spanish, QString(), QStringLiteral("1.0"),
                           QStringLiteral("2016"), nullptr);
         QCOMPARE(about->windowModality(), Qt::NonModal);
         QTest::mouseClick(Find<QPushButton>(about, "BtOk"), Qt::LeftButton);
@@ -273,7 +273,7 @@ private slots:
     {
         auto *owner = new QWidget;
         owner->show();
-        about = ShowAbout(StateIn(Language::Spanish), QString(), QStringLiteral("1.0"),
+        about = ShowAbout(Language::Spanish, QString(), QStringLiteral("1.0"),
                           QStringLiteral("2016"), owner);
         QVERIFY(about->isWindow());
         delete owner;
@@ -282,7 +282,7 @@ private slots:
 
     void fixedDialogOfItsDesignedSize()
     {
-        about = ShowAbout(StateIn(Language::Spanish), QString(), QStringLiteral("1.0"),
+        about = ShowAbout(Language::Spanish, QString(), QStringLiteral("1.0"),
                           QStringLiteral("2016"), nullptr);
         QCOMPARE(about->size(), QSize(5190 / 15, 3615 / 15));
         QCOMPARE(about->minimumSize(), about->maximumSize());

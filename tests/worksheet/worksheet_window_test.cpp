@@ -425,9 +425,8 @@ void WorksheetWindowTest::savesThePdf()
     QCOMPARE(expected.subtitle, u"3º B, 12 de marzo"_s);
     QCOMPARE(MissingPiece(PdfPages(u"hoja.pdf"_s), ExpectedPieces(expected)), QString());
 
-    // The main window's study and problem are not the sheet's.
+    // The main window's study is not the sheet's.
     QVERIFY(!Find<QAction>(form.get(), "OpGrd")->isEnabled());
-    QCOMPARE(state.problem.Statement, QString());
     QCOMPARE(TextOf(form.get(), "IdDs"), QString());
     QVERIFY(!QFileInfo::exists(u"Prbls"_s));
 
@@ -489,7 +488,6 @@ void WorksheetWindowTest::alsoToAProblemFile()
     QCOMPARE(desktop.viewers, QStringList{path});
     QCOMPARE(desktop.saveDialogPaths.size(), 1);
     QVERIFY(QFileInfo::exists(u"hoja.pdf"_s));
-    QCOMPARE(state.problem.Statement, QString());
 
     // Printing appends the sheet again, first.
     desktop.printAccepted = true;
