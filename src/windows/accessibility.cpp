@@ -6,6 +6,7 @@
 
 #include "windows/line_edit_interface.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
