@@ -9,6 +9,7 @@
 #include "platform/startup_probe.h"
 #include "platform/text_file.h"
 #include "windows/geometry.h"
+#include "windows/scaled_style.h"
 #include "windows/toolkit_language.h"
 #include "windows/window_scale.h"
 #include "worksheet/sheet_arguments.h"
@@ -60,7 +61,9 @@ int main(int argc, char *argv[])
     taluv::StartupPhase("application");
     taluv::LoadToolkitTranslations(&app);
 
-    // The scale chosen last time, and the projector keys in every window.
+    // The scale chosen last time, and the projector keys in every window; the style's sizes
+    // (indicators, arrows, scroll bars) grow with each window's scale.
+    QApplication::setStyle(new taluv::ScaledStyle);
     taluv::SetScaleFactor(taluv::SavedScalePercent() / 100.0);
     taluv::WindowScale windowScale;
     app.installEventFilter(&windowScale);

@@ -71,7 +71,7 @@ void LabBench::paintEvent(QPaintEvent *)
     p.fillRect(rect(), kPaper);
     // The bench is drawn at 100 % through a painter on the window's scale, so that its pens,
     // heads and marks grow with it: the drawing at 200 % is the one at 100 % enlarged.
-    const double zoom = ScaleFactor();
+    const double zoom = ScaleOf(this);
     p.scale(zoom, zoom);
     const double width = this->width() / zoom;
     const double height = this->height() / zoom;

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -98,9 +99,9 @@ void FPract::BuildControls()
     auto *layout = new QVBoxLayout(this);
 
     etNum = WrappedLabel("EtNum", this);
-    QFont bold = etNum->font();
+    QFont bold = QApplication::font(etNum); // at 100 %
     bold.setBold(true);
-    etNum->setFont(bold);
+    SetScaledFont(etNum, bold);
     layout->addWidget(etNum);
 
     etEnunciado = WrappedLabel("EtEnunciado", this);
@@ -137,11 +138,16 @@ void FPract::BuildControls()
     etSolucion->setMargin(Twips(90));
     etSolucion->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FillBackground(etSolucion, QColor(0xF2, 0xF2, 0xF2));
-    etSolucion->hide();
-    layout->addWidget(etSolucion);
+    solutionArea = new QScrollArea(this);
+    solutionArea->setObjectName(QStringLiteral("SolucionArea"));
+    solutionArea->setWidgetResizable(true);
+    solutionArea->setFrameShape(QFrame::NoFrame);
+    solutionArea->setWidget(etSolucion);
+    solutionArea->hide();
+    layout->addWidget(solutionArea, 1);
 
     etAciertos = WrappedLabel("EtAciertos", this);
-    etAciertos->setFont(bold);
+    SetScaledFont(etAciertos, bold);
     layout->addWidget(etAciertos);
 
     layout->addWidget(BuildSeriesControls());
@@ -170,9 +176,9 @@ QWidget *FPract::BuildSeriesControls()
         box->setObjectName(QStringLiteral("ChFam%1").arg(letter));
         box->setChecked(true);
         box->setAccessibleName(box->text());
-        QFont bold = box->font();
+        QFont bold = QApplication::font(box); // at 100 %
         bold.setBold(true);
-        box->setFont(bold);
+        SetScaledFont(box, bold);
         column->addWidget(box);
         seriesChain << box;
         const QStringList options = SplitOptions(Family(family).options);
@@ -204,8 +210,8 @@ QWidget *FPract::BuildSeriesControls()
         label->setBuddy(field);
         // A character of room: some desktops draw a condensed font wider than it measures.
         // Measured with the font at 100 %, on the program's scale.
-        label->setMinimumWidth(
-            ScaledPixels(label->sizeHint().width() + label->fontMetrics().averageCharWidth()));
+        label->setMinimumWidth(ScaledPixels(
+            label->sizeHint().width() + label->fontMetrics().averageCharWidth(), this));
         field->setAccessibleName(QString(caption).remove(u'&').remove(u':'));
         form->addWidget(label, row, column);
         form->addWidget(field, row, column + 1);
@@ -298,7 +304,7 @@ void FPract::ShowExercise()
         QStringLiteral("Ejercicio %1 de la semilla %2").arg(exercise.number).arg(exercise.seed));
     etEnunciado->setText(exercise.problem.Statement);
     etSolucion->clear();
-    etSolucion->hide();
+    solutionArea->hide();
     etAciertos->setText(series.ScoreText());
     etEstado->setText(CompositionNote(series.Dropped(), series.LeftOut()));
 
@@ -317,7 +323,7 @@ void FPract::ShowExercise()
         label->setObjectName(QStringLiteral("EtResp%1").arg(row + 1));
         auto *field = new QLineEdit(answers);
         field->setObjectName(QStringLiteral("IdResp%1").arg(row + 1));
-        field->setFixedWidth(Twips(1400));
+        field->setFixedWidth(Twips(1400, this));
         field->setAccessibleName(QStringLiteral("%1 (%2)").arg(quantity.symbol, quantity.unit));
         label->setBuddy(field);
         auto *unit = new QLabel(quantity.unit, answers);
@@ -327,12 +333,8 @@ void FPract::ShowExercise()
         // Its own size on the program's scale: a verdict made while the window is open must not
         // follow the window's font as well when the scale changes.
         QFont bold = QApplication::font(verdict);
-        if (bold.pixelSize() > 0)
-            bold.setPixelSize(bold.pixelSize());
-        else
-            bold.setPointSizeF(bold.pointSizeF());
         bold.setBold(true);
-        verdict->setFont(ScaledFont(bold));
+        SetScaledFont(verdict, bold);
         answersGrid->addWidget(label, row, 0, Qt::AlignRight);
         answersGrid->addWidget(field, row, 1);
         answersGrid->addWidget(unit, row, 2);
@@ -375,7 +377,17 @@ void FPract::ShowSolution()
         return;
     series.ShowSolution();
     etSolucion->setText(WorkedSolution(series.Current().solution));
-    etSolucion->show();
+    solutionArea->show();
+    // The window grows to show it, as far as its screen's available area allows; past that the
+    // solution scrolls.
+    if (!isFullScreen()) {
+        const QRect area = screen()->availableGeometry();
+        const int frame = frameGeometry().height() - height();
+        const int room = std::min(area.bottom() + 1 - frameGeometry().top(), area.height()) - frame;
+        const int wanted = std::max(height(), layout()->totalSizeHint().height());
+        resize(width(), std::min(wanted, room));
+        KeepOnScreen(this);
+    }
     Announce(this, etSolucion->text());
 }
 

@@ -19,6 +19,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QScrollArea;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -81,6 +82,7 @@ private:
     QPushButton *btOtro = nullptr;
     QPushButton *btCerrar = nullptr;
     QLabel *etSolucion = nullptr;
+    QScrollArea *solutionArea = nullptr; // the solution scrolls inside the window
     QLabel *etAciertos = nullptr;
     QLabel *etEstado = nullptr;
     std::array<QCheckBox *, kFamilyCount> familyBoxes{};
