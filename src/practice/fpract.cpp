@@ -384,7 +384,10 @@ void FPract::ShowSolution()
         const QRect area = screen()->availableGeometry();
         const int frame = frameGeometry().height() - height();
         const int room = std::min(area.bottom() + 1 - frameGeometry().top(), area.height()) - frame;
-        const int wanted = std::max(height(), layout()->totalSizeHint().height());
+        layout()->activate();
+        const int extra = etSolucion->heightForWidth(solutionArea->viewport()->width()) -
+                          solutionArea->viewport()->height();
+        const int wanted = height() + std::max(0, extra);
         resize(width(), std::min(wanted, room));
         KeepOnScreen(this);
     }
