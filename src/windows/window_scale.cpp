@@ -278,6 +278,8 @@ bool WindowScale::eventFilter(QObject *watched, QEvent *event)
                     SetPercent(LargestStep());
             }
             Fit(widget);
+        } else if (widget && widget->isWindow() && !IsPopup(widget)) {
+            KeepOnScreen(widget); // shown again: where it was may be off the screen now
         }
         return QObject::eventFilter(watched, event);
     }

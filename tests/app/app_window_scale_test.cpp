@@ -599,22 +599,19 @@ void WindowScaleTest::wholeAtEveryScale()
 
     const int shown = WindowPercent(opened);
     // Faults still open, each failing where it is found.
-    const QSize screen = opened->screen()->geometry().size();
-    const bool placedAfterShown = (window == QLatin1String("FTeo") && screen.width() == 1920) ||
-                                  (window == QLatin1String("FTools") && screen.width() == 1024);
     const bool fontsOutgrowPlaces =
         (window == QLatin1String("Form1") || window == QLatin1String("FTools")) && shown > 125;
     QVERIFY(shown >= kScaleMinimum && shown <= scale->Percent());
     const QRect area = opened->screen()->availableGeometry();
-    if (placedAfterShown && shown > 100 && !area.contains(opened->frameGeometry()))
-        QEXPECT_FAIL("", "the window places itself after it is shown, past KeepOnScreen", Continue);
     QVERIFY2(area.contains(opened->frameGeometry()),
-             qPrintable(QStringLiteral("at %1 %: %2x%3 on a screen of %4x%5")
+             qPrintable(QStringLiteral("at %1 %: %6,%7 %2x%3 on a screen of %4x%5")
                             .arg(shown)
                             .arg(opened->frameGeometry().width())
                             .arg(opened->frameGeometry().height())
                             .arg(area.width())
-                            .arg(area.height())));
+                            .arg(area.height())
+                            .arg(opened->frameGeometry().x())
+                            .arg(opened->frameGeometry().y())));
     // (The practice window announces its exercise after it is shown: the latest text wins.)
     if (shown < scale->Percent() && window != QLatin1String("FPract"))
         QCOMPARE(LastAnnouncement(opened), BelowTheStepText(shown));
