@@ -56,10 +56,13 @@ int TwipsF(double twips)
     return Round(twips / kTwipsPerPixel);
 }
 
+// Each edge is scaled, so that controls side by side at 100 % stay side by side.
 QRect records::Times(const QRect &r, double scale)
 {
-    return QRect(ScaledPixels(r.x(), scale), ScaledPixels(r.y(), scale),
-                 ScaledPixels(r.width(), scale), ScaledPixels(r.height(), scale));
+    const int left = ScaledPixels(r.x(), scale);
+    const int top = ScaledPixels(r.y(), scale);
+    return QRect(left, top, ScaledPixels(r.x() + r.width(), scale) - left,
+                 ScaledPixels(r.y() + r.height(), scale) - top);
 }
 
 QPoint records::ContentOffset(const QWidget *control)

@@ -18,6 +18,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace taluv {
@@ -132,8 +133,15 @@ void RescaleControl(QWidget *widget, double from, double fontFrom, double to)
     }
     const QVariant place = widget->property(records::kPlace);
     if (place.isValid()) {
-        widget->setGeometry(
-            records::Times(place.toRect(), to).translated(records::ContentOffset(widget)));
+        QRect shown = records::Times(place.toRect(), to).translated(records::ContentOffset(widget));
+        // A one-line label's text grows a little faster than its font: it widens to keep it whole.
+        const auto *label = qobject_cast<QLabel *>(widget);
+        if (label && !label->wordWrap() && label->textFormat() != Qt::RichText && to > 1.0) {
+            const int text = label->fontMetrics().horizontalAdvance(label->text().trimmed()) +
+                             2 * label->margin() + 2 * label->frameWidth();
+            shown.setWidth(std::max(shown.width(), text));
+        }
+        widget->setGeometry(shown);
         return;
     }
     const QWidget *parent = widget->parentWidget();

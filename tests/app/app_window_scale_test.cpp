@@ -57,6 +57,7 @@ struct Look
     QMap<QString, std::pair<QSize, QSize>> limits; // least and largest, of the laid-out controls
     QMap<QString, QRect> divided; // the places a splitter gives, give or take its handle
     QMap<QString, double> fonts;  // pixels, or points when the font is sized in points
+    QSet<QString> labels;         // one-line labels, which widen to keep their text whole
     QSize size;
 };
 
@@ -85,6 +86,8 @@ Look LookOf(QWidget *window)
             look.limits.insert(key, {w->minimumSize(), w->maximumSize()});
         else
             look.places.insert(key, w->geometry());
+        if (const auto *label = qobject_cast<QLabel *>(w); label && !label->wordWrap())
+            look.labels.insert(key);
         if (w->testAttribute(Qt::WA_SetFont))
             look.fonts.insert(key, FontSize(w->font()));
     }
@@ -310,9 +313,14 @@ void WindowScaleTest::everyWindowTakesTheScale()
     QCOMPARE(scaled.places.keys(), today.places.keys());
     for (auto at = today.places.cbegin(); at != today.places.cend(); ++at) {
         const QRect &was = at.value();
-        const QRect want(Times(was.x(), factor), Times(was.y(), factor), Times(was.width(), factor),
-                         Times(was.height(), factor));
-        if (scaled.places.value(at.key()) != want)
+        // Edges scaled: what touches at 100 % touches on the scale.
+        const QRect want(Times(was.x(), factor), Times(was.y(), factor),
+                         Times(was.x() + was.width(), factor) - Times(was.x(), factor),
+                         Times(was.y() + was.height(), factor) - Times(was.y(), factor));
+        QRect is = scaled.places.value(at.key());
+        if (today.labels.contains(at.key()) && is.width() > want.width())
+            is.setWidth(want.width());
+        if (is != want)
             QFAIL(qPrintable(QStringLiteral("%1: %2,%3 %4x%5 at 100 %, %6,%7 %8x%9 scaled")
                                  .arg(at.key())
                                  .arg(was.x())
@@ -598,9 +606,6 @@ void WindowScaleTest::wholeAtEveryScale()
     QVERIFY(opened);
 
     const int shown = WindowPercent(opened);
-    // Faults still open, each failing where it is found.
-    const bool fontsOutgrowPlaces =
-        (window == QLatin1String("Form1") || window == QLatin1String("FTools")) && shown > 125;
     QVERIFY(shown >= kScaleMinimum && shown <= scale->Percent());
     const QRect area = opened->screen()->availableGeometry();
     QVERIFY2(area.contains(opened->frameGeometry()),
@@ -622,12 +627,8 @@ void WindowScaleTest::wholeAtEveryScale()
                                 .arg(w->objectName())
                                 .arg(shown)));
     const QSet<QString> newlyOver = Overlapping(opened) - overlapping;
-    if (fontsOutgrowPlaces && !newlyOver.isEmpty())
-        QEXPECT_FAIL("", "a label sized at 100 % and scaled is narrower than its text", Continue);
     QVERIFY2(newlyOver.isEmpty(), qPrintable(QStringList(newlyOver.values()).join(u' ')));
     const QSet<QString> newlyCut = Cut(opened) - cut;
-    if (fontsOutgrowPlaces && !newlyCut.isEmpty())
-        QEXPECT_FAIL("", "a label sized at 100 % and scaled is narrower than its text", Continue);
     QVERIFY2(newlyCut.isEmpty(), qPrintable(QStringList(newlyCut.values()).join(u' ')));
 
     // F11 fills the screen, and comes back to the window's scale.
