@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace taluv {
 namespace {
@@ -198,8 +199,7 @@ void RescaleWindow(QWidget *window, double to, QPoint offset)
     window->setProperty(kFull, full ? QVariant(true) : QVariant());
     window->setProperty(records::kScale, to);
     window->setProperty(records::kOffset, offset);
-    // A splitter keeps its division: its sizes set again after the window's are shared in the
-    // same proportions (the splitter alone would give the whole growth to its stretching part).
+    // A splitter keeps its division.
     QList<std::pair<QSplitter *, QList<int>>> divisions;
     for (QSplitter *splitter : window->findChildren<QSplitter *>())
         if (splitter->window() == window)
@@ -234,8 +234,18 @@ void RescaleWindow(QWidget *window, double to, QPoint offset)
     }
     if (window->layout() && !divisions.isEmpty())
         window->layout()->activate(); // the splitters on their new sizes first
-    for (const auto &[splitter, sizes] : divisions)
+    for (auto [splitter, sizes] : divisions) {
+        // Shared in the same proportions over the splitter's new length (given alone, the
+        // splitter would give the whole growth to its stretching part).
+        const int was = std::accumulate(sizes.cbegin(), sizes.cend(), 0);
+        const int now = (splitter->orientation() == Qt::Horizontal ? splitter->width()
+                                                                    : splitter->height()) -
+                        splitter->handleWidth() * int(sizes.size() - 1);
+        if (was > 0 && now > 0)
+            for (int &size : sizes)
+                size = static_cast<int>(std::lround(double(size) * now / was));
         splitter->setSizes(sizes);
+    }
 }
 
 } // namespace taluv

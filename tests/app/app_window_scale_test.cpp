@@ -354,9 +354,6 @@ void WindowScaleTest::everyWindowTakesTheScale()
                                ->parentWidget()
                                ->property("handleWidth")
                                .toInt();
-        if (window == QLatin1String("FLab") && whileOpen)
-            QEXPECT_FAIL("", "the laboratory's graph takes more than its share when rescaled open",
-                         Continue);
         QVERIFY2(std::abs(is.width() - Times(was.width(), factor)) <= handle &&
                      std::abs(is.height() - Times(was.height(), factor)) <= handle,
                  qPrintable(QStringLiteral("%1: %2x%3 at 100 %, %4x%5 scaled")
