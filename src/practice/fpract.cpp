@@ -26,6 +26,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -53,6 +54,39 @@ QLabel *WrappedLabel(const char *name, QWidget *parent)
     label->setTextFormat(Qt::PlainText);
     return label;
 }
+
+// The worked solution: laid out as its label alone would be (its whole height for its width),
+// unless its window would then pass its screen; capped, it scrolls inside the room left.
+class SolutionArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    void Cap(int height)
+    {
+        cap = height;
+        updateGeometry();
+    }
+    bool hasHeightForWidth() const override { return cap == 0; }
+    int heightForWidth(int width) const override { return widget()->heightForWidth(width); }
+    QSize sizeHint() const override
+    {
+        QSize size = widget()->sizeHint();
+        if (cap > 0)
+            size.setHeight(cap);
+        return size;
+    }
+    QSize minimumSizeHint() const override
+    {
+        QSize size = widget()->minimumSizeHint();
+        if (cap > 0)
+            size.setHeight(std::min(size.height(), cap));
+        return size;
+    }
+
+private:
+    int cap = 0; // pixels; none
+};
 
 } // namespace
 
@@ -138,13 +172,13 @@ void FPract::BuildControls()
     etSolucion->setMargin(Twips(90));
     etSolucion->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FillBackground(etSolucion, QColor(0xF2, 0xF2, 0xF2));
-    solutionArea = new QScrollArea(this);
+    solutionArea = new SolutionArea(this);
     solutionArea->setObjectName(QStringLiteral("SolucionArea"));
     solutionArea->setWidgetResizable(true);
     solutionArea->setFrameShape(QFrame::NoFrame);
     solutionArea->setWidget(etSolucion);
     solutionArea->hide();
-    layout->addWidget(solutionArea, 1);
+    layout->addWidget(solutionArea);
 
     etAciertos = WrappedLabel("EtAciertos", this);
     SetScaledFont(etAciertos, bold);
@@ -377,19 +411,23 @@ void FPract::ShowSolution()
         return;
     series.ShowSolution();
     etSolucion->setText(WorkedSolution(series.Current().solution));
+    auto *area = static_cast<SolutionArea *>(solutionArea);
+    area->Cap(0);
     solutionArea->show();
     // The window grows to show it, as far as its screen's available area allows; past that the
     // solution scrolls.
     if (!isFullScreen()) {
-        const QRect area = screen()->availableGeometry();
-        const int frame = frameGeometry().height() - height();
-        const int room = std::min(area.bottom() + 1 - frameGeometry().top(), area.height()) - frame;
-        layout()->activate();
-        const int extra = etSolucion->heightForWidth(solutionArea->viewport()->width()) -
-                          solutionArea->viewport()->height();
-        const int wanted = height() + std::max(0, extra);
-        resize(width(), std::min(wanted, room));
-        KeepOnScreen(this);
+        const QRect screenArea = screen()->availableGeometry();
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        const int top = std::max(screenArea.top(), geometry().top() - frame.top());
+        const int room = screenArea.bottom() + 1 - top - frame.top() - frame.bottom();
+        const int needed = layout()->totalHeightForWidth(width());
+        if (needed > room) {
+            const int rest = needed - etSolucion->heightForWidth(solutionArea->width());
+            area->Cap(std::max(room - rest, 3 * fontMetrics().height()));
+            resize(width(), room);
+            KeepOnScreen(this);
+        }
     }
     Announce(this, etSolucion->text());
 }

@@ -602,6 +602,8 @@ void WindowScaleTest::wholeAtEveryScale()
     opened = Open(window);
     QVERIFY(opened);
 
+    if (window == QLatin1String("FPract")) // its solution grows it, within the screen
+        Find<QPushButton>(opened, "BtSolucion")->click();
     const int shown = WindowPercent(opened);
     QVERIFY(shown >= kScaleMinimum && shown <= scale->Percent());
     const QRect area = opened->screen()->availableGeometry();
