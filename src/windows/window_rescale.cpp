@@ -238,9 +238,9 @@ void RescaleWindow(QWidget *window, double to, QPoint offset)
         // Shared in the same proportions over the splitter's new length (given alone, the
         // splitter would give the whole growth to its stretching part).
         const int was = std::accumulate(sizes.cbegin(), sizes.cend(), 0);
-        const int now = (splitter->orientation() == Qt::Horizontal ? splitter->width()
-                                                                    : splitter->height()) -
-                        splitter->handleWidth() * int(sizes.size() - 1);
+        const int now =
+            (splitter->orientation() == Qt::Horizontal ? splitter->width() : splitter->height()) -
+            splitter->handleWidth() * int(sizes.size() - 1);
         if (was > 0 && now > 0)
             for (int &size : sizes)
                 size = static_cast<int>(std::lround(double(size) * now / was));
