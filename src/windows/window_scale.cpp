@@ -157,8 +157,10 @@ void WindowScale::Fit(QWidget *window)
     if (step < percent && window->property(kTold).toInt() != step) {
         window->setProperty(kTold, step);
         const QString text = BelowTheStepText(step);
+        // On the next turn of the event loop, after what the window's start shows there.
         if (QLabel *line = StatusLine(window))
-            line->setText(text);
+            QMetaObject::invokeMethod(
+                line, [line, text] { line->setText(text); }, Qt::QueuedConnection);
         Announce(window, text);
     } else if (step == percent) {
         window->setProperty(kTold, QVariant());
