@@ -424,7 +424,14 @@ void FPract::ShowSolution()
         const int needed = layout()->totalHeightForWidth(width());
         if (needed > room) {
             const int rest = needed - etSolucion->heightForWidth(solutionArea->width());
-            area->Cap(std::max(room - rest, 3 * fontMetrics().height()));
+            int cap = std::max(room - rest, 3 * fontMetrics().height());
+            area->Cap(cap);
+            // What the rest of the window asks may change with the area's: once more, exactly.
+            layout()->activate();
+            const int asked = std::max(layout()->totalHeightForWidth(width()),
+                                       layout()->totalMinimumSize().height());
+            if (asked > room)
+                area->Cap(std::max(cap - (asked - room), fontMetrics().height()));
             resize(width(), room);
             KeepOnScreen(this);
         }

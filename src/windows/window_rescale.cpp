@@ -207,7 +207,9 @@ void RescaleWindow(QWidget *window, double to, QPoint offset)
 
     const bool laidOut = window->layout() && !window->property(records::kSize).isValid() &&
                          !qobject_cast<QMainWindow *>(window);
-    if (!window->property(records::kSize).isValid())
+    // A window's layout sets its least size itself; the limits of one without are its own.
+    const bool ownLimits = !window->property(records::kSize).isValid() && !window->layout();
+    if (ownLimits)
         RecordLimits(window, from);
     const QVariant windowBase = window->property(records::kFont);
     const double fontFrom =
@@ -223,7 +225,8 @@ void RescaleWindow(QWidget *window, double to, QPoint offset)
         if (window->property(records::kSize).isValid()) {
             records::SizeWindow(window, to);
         } else {
-            ScaleLimits(window, to);
+            if (ownLimits)
+                ScaleLimits(window, to);
             if (laidOut) {
                 // Its layout sizes it, once its fonts and the style's sizes are on the scale.
                 window->layout()->invalidate();
