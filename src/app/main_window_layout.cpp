@@ -34,9 +34,6 @@ using namespace layout;
 namespace {
 
 const QColor kWindowBackground(0xAE, 0xE1, 0xC8);
-const QColor kFieldBackground(0xFF, 0xFF, 0xE0);
-const QColor kLightCyan(0xC0, 0xFF, 0xFF);
-const QColor kNavy(0x00, 0x00, 0x80);
 
 // A frame of controls under its caption, placed in twips. The pointer over the frame's own
 // background empties the description line.
@@ -202,7 +199,7 @@ void Form1::BuildDataFrame(QWidget *central)
     QWidget *f = pDades;
     const auto addLine = [this, f](const DataLine &line) {
         Label(f, line.caption, line.captionText.toString(), 840, line.captionTop);
-        this->*line.box = Field(f, line.boxName, 1320, line.boxTop, 855, 360, kFieldBackground);
+        this->*line.box = Field(f, line.boxName, 1320, line.boxTop, 855, 360, kPaper);
         Label(f, line.unit, line.unitText.toString(), line.unitLeft, line.unitTop);
     };
 
@@ -217,7 +214,7 @@ void Form1::BuildDataFrame(QWidget *central)
     HorizontalLine(f, "Line6", 240, 3000, 1840, kNavy);
 
     // The fluid: its badge "f", its density and its material.
-    Block(f, "Shape3", QRect(240, 2280, 495, 255), kLightCyan);
+    Block(f, "Shape3", QRect(240, 2280, 495, 255), kFluid);
     VerticalLine(f, "Line2", 240, 2160, 2535, Qt::black);
     VerticalLine(f, "Line3", 735, 2160, 2535, Qt::black);
     HorizontalLine(f, "Line4", 240, 735, 2535, Qt::black);

@@ -26,11 +26,7 @@
 namespace taluv {
 namespace {
 
-const QColor kSketchBackground(0xFF, 0xFF, 0xE0);
-const QColor kLightCyan(0xC0, 0xFF, 0xFF);
-const QColor kSolidColor(0xC0, 0x40, 0x00);
 const QColor kBuoyancyColor(0x00, 0xC0, 0x00);
-const QColor kWeightColor(0x00, 0x00, 0xC0);
 
 /** Left edge of the solid `suro` [twip] */
 constexpr int kSolidLeft = 960;
@@ -47,20 +43,20 @@ SketchWidget::SketchWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("Esquema"));
     PlaceTwips(this, QRect(600, 1200, 2775, 2055));
-    FillBackground(this, kSketchBackground);
+    FillBackground(this, kPaper);
     setFocusPolicy(Qt::StrongFocus);
     // A drawing the keys steer, not a button: a canvas to screen readers.
     SetAccessibleRole(this, QAccessible::Canvas);
     setAccessibleName(QStringLiteral("Esquema: sólido en el fluido"));
 
     const int surface = static_cast<int>(sketch::kSurfaceLevel);
-    layout::Block(this, "Shape1", QRect(0, surface, 3975, 2055), kLightCyan);
-    layout::HorizontalLine(this, "Line1", 0, 2775, surface, kLightCyan);
+    layout::Block(this, "Shape1", QRect(0, surface, 3975, 2055), kFluid);
+    layout::HorizontalLine(this, "Line1", 0, 2775, surface, kFluid);
     layout::HorizontalLine(this, "Sup", 0, 3960, surface, Qt::black);
     suro = layout::Block(this, "suro",
                          QRect(kSolidLeft, static_cast<int>(sketch::kSolidDrawnTop), kSolidWidth,
                                static_cast<int>(sketch::kSolidHeight)),
-                         kSolidColor);
+                         kSolid);
     suro->setAttribute(Qt::WA_TransparentForMouseEvents, false); // dragged
     suro->setAccessibleName(QStringLiteral("Sólido"));
     suro->setCursor(Qt::SizeVerCursor);
@@ -76,7 +72,7 @@ SketchWidget::SketchWidget(QWidget *parent)
     arrowE = new ForceArrow(ForceArrow::Direction::Up, kBuoyancyColor, this);
     arrowE->setObjectName(QStringLiteral("ArrowE"));
     arrowE->Label()->setObjectName(QStringLiteral("ArrowELabel"));
-    arrowW = new ForceArrow(ForceArrow::Direction::Down, kWeightColor, this);
+    arrowW = new ForceArrow(ForceArrow::Direction::Down, kWeight, this);
     arrowW->setObjectName(QStringLiteral("ArrowW"));
     arrowW->Label()->setObjectName(QStringLiteral("ArrowWLabel"));
 }
@@ -179,7 +175,7 @@ void SketchWidget::PaintFocus()
     QStyleOptionFocusRect option;
     option.initFrom(suro);
     option.rect = suro->rect().adjusted(1, 1, -1, -1);
-    option.backgroundColor = kSolidColor;
+    option.backgroundColor = kSolid;
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, suro);
 }
 

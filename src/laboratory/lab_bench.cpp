@@ -6,6 +6,7 @@
 
 #include "numtext/number_text.h"
 #include "windows/geometry.h"
+#include "windows/look.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -19,10 +20,7 @@ namespace taluv {
 namespace {
 
 // The colours of the main window's sketch: its paper, fluid and solid.
-const QColor kPaper(0xFF, 0xFF, 0xE0);
-const QColor kFluid(0xC0, 0xFF, 0xFF);
 const QColor kFluidEdge(0x40, 0xA0, 0xC0);
-const QColor kSolid(0xC0, 0x40, 0x00);
 const QColor kBalance(0xE0, 0xE0, 0xE0);
 const QColor kPointer(0xC0, 0x00, 0x00);
 const QColor kHand(0xC0, 0x00, 0xC0);

@@ -5,6 +5,7 @@
 // The laboratory's graph drawn by Qt Charts: the module the program loads when the laboratory
 // first opens. It uses only the toolkit, so it holds no copy of the program's own state.
 #include "laboratory/lab_graph.h"
+#include "windows/look.h"
 
 #include <QChart>
 #include <QChartView>
@@ -17,7 +18,6 @@
 namespace taluv {
 namespace {
 
-const QColor kBalanceColour(0x00, 0x00, 0xC0);  // F, blue as the weight's arrow
 const QColor kBuoyancyColour(0x00, 0x80, 0x00); // E, green as the buoyancy's arrow
 constexpr double kMarkerSize = 8;               // the points of the graph, at 100 %
 constexpr double kModelPen = 2;                 // its lines
@@ -49,9 +49,9 @@ public:
         auto *chart = new QChart;
         chart->setTitle(QStringLiteral("F y E frente a la profundidad h"));
         chart->setMargins(QMargins(4, 4, 4, 4));
-        balancePoints = Measured(QStringLiteral("F anotada"), kBalanceColour, chart);
+        balancePoints = Measured(QStringLiteral("F anotada"), kWeight, chart);
         buoyancyPoints = Measured(QStringLiteral("E anotado"), kBuoyancyColour, chart);
-        balanceModel = Model(QStringLiteral("F teórica"), kBalanceColour, chart);
+        balanceModel = Model(QStringLiteral("F teórica"), kWeight, chart);
         buoyancyModel = Model(QStringLiteral("E teórico"), kBuoyancyColour, chart);
         depthAxis = new QValueAxis(chart);
         depthAxis->setTitleText(QStringLiteral("h (cm)"));

@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "desktop_state_fixture.h"
 #include "find_child.h"
+#include "own_home.h"
 #include "problems/option_chooser.h"
 #include "problems/problems_window.h"
 #include "test_files.h"
@@ -159,12 +160,14 @@ private:
     std::unique_ptr<WindowScale> scale;
     std::unique_ptr<Form1> form;
     std::unique_ptr<QWidget> own;
+    OwnHome home;
 };
 
 void WindowScaleTest::initTestCase()
 {
-    // The kept scale goes to a test folder of settings, never to the user's.
-    QStandardPaths::setTestModeEnabled(true);
+    // The kept scale goes to a test folder of settings in a home of this run's own, never to the
+    // user's nor to another run's (the table runs on three screens at once).
+    QVERIFY(home.Make());
     QApplication::setStyle(new ScaledStyle);
 }
 
