@@ -228,7 +228,9 @@ void RescaleWindow(QWidget *window, double to, QPoint offset)
             if (ownLimits)
                 ScaleLimits(window, to);
             if (laidOut) {
-                // Its layout sizes it, once its fonts and the style's sizes are on the scale.
+                // Its layout sizes it, once its fonts and the style's sizes are on the scale (a
+                // message box fixes its own size when its layout asks).
+                QCoreApplication::sendPostedEvents(window, QEvent::LayoutRequest);
                 window->layout()->invalidate();
                 window->layout()->activate();
                 window->resize(window->sizeHint().expandedTo(window->minimumSizeHint()));

@@ -18,6 +18,7 @@
 #include "windows/accessibility.h"
 #include "windows/geometry.h"
 #include "windows/scaled_style.h"
+#include "windows/text_viewer.h"
 #include "windows/window_scale.h"
 
 #include <QAbstractScrollArea>
@@ -29,6 +30,10 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMap>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
@@ -160,6 +165,7 @@ private:
     std::unique_ptr<WindowScale> scale;
     std::unique_ptr<Form1> form;
     std::unique_ptr<QWidget> own;
+    std::unique_ptr<QPrinter> printer;
     OwnHome home;
 };
 
@@ -235,6 +241,34 @@ QWidget *WindowScaleTest::Open(const QString &which)
         if (!WriteBytes("Taluv.pdf", "%PDF-1.4\n"))
             return nullptr;
         return trigger("OpHlp", "FHelp");
+    }
+    if (which == QLatin1String("FView")) {
+        if (!WriteBytes("Nota.txt", "Agua\r\n1\r\n"))
+            return nullptr;
+        return ShowTextFile(QStringLiteral("Nota.txt"), form.get());
+    }
+    if (which == QLatin1String("QPrintPreviewDialog") || which == QLatin1String("QPrintDialog")) {
+        // As the worksheet window opens them, on a PDF printer.
+        printer = std::make_unique<QPrinter>();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        if (which == QLatin1String("QPrintDialog"))
+            own = std::make_unique<QPrintDialog>(printer.get(), form.get());
+        else
+            own = std::make_unique<QPrintPreviewDialog>(printer.get(), form.get());
+        own->setObjectName(which);
+        own->show();
+        return own.get();
+    }
+    if (which == QLatin1String("QMessageBox")) {
+        // As the real desktop shows one, with a long text.
+        own = std::make_unique<QMessageBox>(
+            QMessageBox::Warning, QStringLiteral("TALUV"),
+            QStringLiteral("No se puede guardar el fichero de problemas: el disco está lleno o "
+                           "la carpeta es de sólo lectura."),
+            QMessageBox::Ok | QMessageBox::Cancel, form.get());
+        own->setObjectName(QStringLiteral("Aviso de error"));
+        own->show();
+        return own.get();
     }
     if (which == QLatin1String("FTria")) {
         auto *chooser = new FTria;
@@ -580,8 +614,9 @@ void WindowScaleTest::wholeAtEveryScale_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("percent");
-    for (const char *window : {"Form1", "FDens", "FTools", "FTeo", "Fabout", "FPrbls", "FTria",
-                               "FHoja", "FLab", "FPract", "FHelp"})
+    for (const char *window :
+         {"Form1", "FDens", "FTools", "FTeo", "Fabout", "FPrbls", "FTria", "FHoja", "FLab",
+          "FPract", "FHelp", "FView", "QMessageBox", "QPrintPreviewDialog", "QPrintDialog"})
         for (const int percent : {100, 175, 200, 300})
             QTest::addRow("%s %d %%", window, percent) << window << percent;
 }
