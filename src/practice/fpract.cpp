@@ -4,6 +4,8 @@
 
 #include "practice/fpract.h"
 
+#include "practice/solution_area.h"
+
 #include "platform/desktop.h"
 #include "problems/option_chooser.h"
 #include "windows/accessibility.h"
@@ -23,7 +25,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
-#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -54,39 +55,6 @@ QLabel *WrappedLabel(const char *name, QWidget *parent)
     label->setTextFormat(Qt::PlainText);
     return label;
 }
-
-// The worked solution: laid out as its label alone would be (its whole height for its width),
-// unless its window would then pass its screen; capped, it scrolls inside the room left.
-class SolutionArea : public QScrollArea
-{
-public:
-    using QScrollArea::QScrollArea;
-
-    void Cap(int height)
-    {
-        cap = height;
-        updateGeometry();
-    }
-    bool hasHeightForWidth() const override { return cap == 0; }
-    int heightForWidth(int width) const override { return widget()->heightForWidth(width); }
-    QSize sizeHint() const override
-    {
-        QSize size = widget()->sizeHint();
-        if (cap > 0)
-            size.setHeight(cap);
-        return size;
-    }
-    QSize minimumSizeHint() const override
-    {
-        QSize size = widget()->minimumSizeHint();
-        if (cap > 0)
-            size.setHeight(std::min(size.height(), cap));
-        return size;
-    }
-
-private:
-    int cap = 0; // pixels; none
-};
 
 } // namespace
 
