@@ -52,7 +52,7 @@ LabBench::LabBench(const Laboratory &lab, QWidget *parent)
 
 QSize LabBench::sizeHint() const
 {
-    return QSize(Twips(5400), Twips(6000));
+    return QSize(Twips(5400, this), Twips(6000, this));
 }
 
 double LabBench::Scale() const
