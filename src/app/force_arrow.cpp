@@ -23,11 +23,6 @@ namespace {
 constexpr int kHalfWidth = 4;  // pixels each side of the shaft: room for the head
 constexpr int kHeadLength = 6; // pixels
 
-int Pixels(double twips)
-{
-    return ScaledPixels(static_cast<int>(std::lround(twips / kTwipsPerPixel)));
-}
-
 } // namespace
 
 ForceArrow::ForceArrow(Direction direction, const QColor &color, QWidget *sketch)
@@ -42,7 +37,7 @@ ForceArrow::ForceArrow(Direction direction, const QColor &color, QWidget *sketch
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont font = label->font();
     font.setPixelSize(10);
-    label->setFont(ScaledFont(font));
+    SetScaledFont(label, font);
     SetColour(label, QPalette::WindowText, color);
     hide();
     label->hide();
@@ -51,18 +46,23 @@ ForceArrow::ForceArrow(Direction direction, const QColor &color, QWidget *sketch
 void ForceArrow::Place(double x, double centreY, double lengthTwips, const QString &text)
 {
     length = std::max(lengthTwips, 0.0);
-    const int shaft = Pixels(x);
-    const int from = Pixels(centreY);
-    const int span = std::max(Pixels(length), 1);
+    // Placed at 100 % and recorded; the scale shows the records.
+    const int shaft = TwipsF(x);
+    const int from = TwipsF(centreY);
+    const int span = std::max(TwipsF(length), 1);
     const int top = direction == Direction::Up ? from - span : from;
-    setGeometry(shaft - ScaledPixels(kHalfWidth), top, ScaledPixels(2 * kHalfWidth + 1), span);
+    PlaceAt100(this, QRect(shaft - kHalfWidth, top, 2 * kHalfWidth + 1, span));
     setAccessibleName(text);
 
     label->setText(text);
+    PlaceAt100(label, QRect());
     AdjustSizeScaled(label);
     const int tip = direction == Direction::Up ? top : top + span;
-    const QSize sketch = parentWidget() ? parentWidget()->size() : label->size();
-    label->move(ForceLabelPlace(shaft, ScaledPixels(kHalfWidth), tip, label->size(), sketch));
+    const QWidget *sketch = parentWidget();
+    const QSize area = sketch ? PlaceAt100(sketch).size() : PlaceAt100(label).size();
+    const QRect size = PlaceAt100(label);
+    PlaceAt100(label,
+               QRect(ForceLabelPlace(shaft, kHalfWidth, tip, size.size(), area), size.size()));
     raise();
     label->raise();
     update();

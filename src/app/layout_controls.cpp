@@ -21,14 +21,14 @@ QFont WindowFont(int pixels, bool bold)
     QFont font(kFontFamily);
     font.setPixelSize(pixels);
     font.setBold(bold);
-    return ScaledFont(font);
+    return font;
 }
 
-QWidget *Block(QWidget *parent, const char *name, const QRect &pixels, const QColor &color)
+QWidget *Block(QWidget *parent, const char *name, const QRect &twips, const QColor &color)
 {
     auto *block = new QWidget(parent);
     block->setObjectName(QLatin1String(name));
-    block->setGeometry(pixels);
+    PlaceTwips(block, twips);
     FillBackground(block, color);
     block->setAttribute(Qt::WA_TransparentForMouseEvents);
     return block;
@@ -37,16 +37,13 @@ QWidget *Block(QWidget *parent, const char *name, const QRect &pixels, const QCo
 QWidget *HorizontalLine(QWidget *parent, const char *name, int x1, int x2, int y,
                         const QColor &color)
 {
-    return Block(parent, name,
-                 QRect(Twips(x1), Twips(y), ScaledPixels(Twips100(x2 - x1) + 1), ScaledPixels(1)),
-                 color);
+    // One pixel thick at 100 %, its ends included.
+    return Block(parent, name, QRect(x1, y, x2 - x1 + kTwipsPerPixel, kTwipsPerPixel), color);
 }
 
 QWidget *VerticalLine(QWidget *parent, const char *name, int x, int y1, int y2, const QColor &color)
 {
-    return Block(parent, name,
-                 QRect(Twips(x), Twips(y1), ScaledPixels(1), ScaledPixels(Twips100(y2 - y1) + 1)),
-                 color);
+    return Block(parent, name, QRect(x, y1, kTwipsPerPixel, y2 - y1 + kTwipsPerPixel), color);
 }
 
 QLabel *Label(QWidget *parent, const char *name, const QString &text, int left, int top,
@@ -55,8 +52,8 @@ QLabel *Label(QWidget *parent, const char *name, const QString &text, int left, 
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     SetColour(label, QPalette::WindowText, color);
-    label->move(Twips(left), Twips(top));
-    label->setFont(WindowFont(kFontPixels, bold));
+    SetScaledFont(label, WindowFont(kFontPixels, bold));
+    PlaceAt100(label, QRect(Twips100(left), Twips100(top), 0, 0));
     AdjustSizeScaled(label);
     return label;
 }
@@ -66,28 +63,28 @@ QLineEdit *Field(QWidget *parent, const char *name, int left, int top, int width
 {
     auto *field = new QLineEdit(parent);
     field->setObjectName(QLatin1String(name));
-    field->setGeometry(TwipsRect(left, top, width, height));
+    PlaceTwips(field, QRect(left, top, width, height));
     field->setAlignment(Qt::AlignCenter);
     field->setTextMargins(0, 0, 0, 0);
     SetColour(field, QPalette::Base, background);
     return field;
 }
 
-QPushButton *Button(QWidget *parent, const char *name, const QString &caption, const QRect &pixels)
+QPushButton *Button(QWidget *parent, const char *name, const QString &caption, const QRect &twips)
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(pixels);
+    PlaceTwips(button, twips);
     button->setAccessibleName(caption.trimmed());
     PressOnReturn(button);
     return button;
 }
 
-PictureButton *Picture(QWidget *parent, const char *name, const QString &svg, const QRect &pixels)
+PictureButton *Picture(QWidget *parent, const char *name, const QString &svg, const QRect &twips)
 {
     auto *picture = new PictureButton(svg, parent);
     picture->setObjectName(QLatin1String(name));
-    picture->setGeometry(pixels);
+    PlaceTwips(picture, twips);
     return picture;
 }
 
@@ -104,24 +101,16 @@ void FitFramingLabel(QLabel *label, const QWidget *lastField)
         blanks += text[i] == u' ' && (i == 0 || text[i - 1] != u' ');
     if (blanks == 0)
         return;
-    // Measured at 100 % (the label's font and places unscaled), shown on the scale.
-    const double scale = ScaleFactor();
-    QFont font = label->font();
-    font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() / scale)));
+    // Measured at 100 % (the label's font and the recorded places), shown on the scale.
+    QFont font = FontAt100(label);
     const qreal advance = QFontMetricsF(font).horizontalAdvance(text.left(lastWord));
-    const qreal needed = std::lround((lastField->geometry().right() + 1) / scale) - 1 + 3 -
-                         std::lround(label->x() / scale);
+    const QRect field = PlaceAt100(lastField);
+    const qreal needed = field.right() + 1 - 1 + 3 - PlaceAt100(label).x();
     if (needed <= advance)
         return;
-    const qreal spacing = (needed - advance) / blanks;
-    font.setWordSpacing(spacing);
-    label->setFont(font);
-    label->adjustSize();
-    const QSize size = label->size();
-    font.setPixelSize(ScaledPixels(font.pixelSize()));
-    font.setWordSpacing(spacing * scale);
-    label->setFont(font);
-    label->resize(ScaledPixels(size.width()), ScaledPixels(size.height()));
+    font.setWordSpacing((needed - advance) / blanks);
+    SetScaledFont(label, font);
+    AdjustSizeScaled(label);
 }
 
 } // namespace taluv::layout

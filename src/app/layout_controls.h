@@ -19,7 +19,7 @@ namespace taluv {
 class PictureButton;
 
 // The kinds of control the main window's layout is made of, each placed with the layout's own
-// numbers in twips.
+// numbers in twips. Each records its control's place at 100 % (PlaceTwips) as it places it.
 namespace layout {
 
 // The window's texts are drawn in DejaVu Sans Condensed at sizes chosen so that every caption
@@ -27,11 +27,13 @@ namespace layout {
 inline const QString kFontFamily = QStringLiteral("DejaVu Sans Condensed");
 constexpr int kFontPixels = 11;
 
+// The window's font at 100 % (SetScaledFont shows it on the scale).
 QFont WindowFont(int pixels, bool bold = false);
 
-// A filled rectangle (or a line one pixel thick) placed in twips. It is drawn on its container's
-// background, so the pointer over it is over that background (and empties the description line).
-QWidget *Block(QWidget *parent, const char *name, const QRect &pixels, const QColor &color);
+// A filled rectangle (or a line one pixel thick at 100 %) placed in twips. It is drawn on its
+// container's background, so the pointer over it is over that background (and empties the
+// description line).
+QWidget *Block(QWidget *parent, const char *name, const QRect &twips, const QColor &color);
 QWidget *HorizontalLine(QWidget *parent, const char *name, int x1, int x2, int y,
                         const QColor &color);
 QWidget *VerticalLine(QWidget *parent, const char *name, int x, int y1, int y2,
@@ -46,9 +48,9 @@ QLineEdit *Field(QWidget *parent, const char *name, int left, int top, int width
                  const QColor &background = Qt::white);
 
 // A push button named by its caption, pressed also by Return.
-QPushButton *Button(QWidget *parent, const char *name, const QString &caption, const QRect &pixels);
+QPushButton *Button(QWidget *parent, const char *name, const QString &caption, const QRect &twips);
 
-PictureButton *Picture(QWidget *parent, const char *name, const QString &svg, const QRect &pixels);
+PictureButton *Picture(QWidget *parent, const char *name, const QString &svg, const QRect &twips);
 
 // Labels that frame text boxes ("Vs =        =      %  ") were drawn for a narrower font: the
 // blanks are widened until the last word of the label clears the right edge of the last box.

@@ -12,6 +12,7 @@
 #include "platform/text_file.h"
 #include "windows/decimal_comma.h"
 #include "windows/geometry.h"
+#include "windows/scaled_style.h"
 #include "windows/toolkit_language.h"
 #include "windows/window_scale.h"
 #include "worksheet/sheet_arguments.h"
@@ -68,7 +69,9 @@ int main(int argc, char *argv[])
     taluv::StartupPhase("application");
     taluv::LoadToolkitTranslations(&app);
 
-    // The scale and the decimal comma chosen last time; the scale follows every window.
+    // The scale and the decimal comma chosen last time; the scale follows every window, and the
+    // style's sizes (indicators, arrows, scroll bars) grow with each window's scale.
+    QApplication::setStyle(new taluv::ScaledStyle);
     taluv::SetScaleFactor(taluv::SavedScalePercent() / 100.0);
     taluv::WindowScale windowScale;
     app.installEventFilter(&windowScale);

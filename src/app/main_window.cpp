@@ -62,7 +62,7 @@ Form1::Form1(ProgramState &state, Desktop &desktop, QWidget *parent)
     connect(crono, &QTimer::timeout, this, &Form1::MotionTick);
 
     // The layout's client area, below the menu bar.
-    resize(Twips(7575), Twips(6435) + menuBar()->sizeHint().height());
+    SizeTwips(this, 7575, 6435);
 
     tools->Rebuild();
     SetFileMenuCaptions(*this, state.language);

@@ -35,19 +35,16 @@ using namespace layout;
 namespace {
 
 const QColor kWindowBackground(0xAE, 0xE1, 0xC8);
-const QColor kFieldBackground(0xFF, 0xFF, 0xE0);
-const QColor kLightCyan(0xC0, 0xFF, 0xFF);
-const QColor kNavy(0x00, 0x00, 0x80);
 
 // A frame of controls under its caption, placed in twips. The pointer over the frame's own
 // background empties the description line.
 CaptionFrame *Frame(QWidget *parent, const char *name, const QString &caption,
-                    const QColor &background, const QColor &captionColor, const QRect &pixels,
+                    const QColor &background, const QColor &captionColor, const QRect &twips,
                     DescriptionLine &descriptionLine)
 {
     auto *frame = new CaptionFrame(caption, background, captionColor, parent);
     frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(pixels);
+    PlaceTwips(frame, twips);
     descriptionLine.EmptyOver(frame);
     return frame;
 }
@@ -69,7 +66,7 @@ void Form1::BuildControls()
     QFont font(kFontFamily);
     font.setPixelSize(kFontPixels);
     QApplication::setFont(font);
-    setFont(WindowFont(kFontPixels));
+    SetScaledFont(this, WindowFont(kFontPixels));
 
     backgroundArea = new QWidget(this);
     backgroundArea->setObjectName(QStringLiteral("Form1Client"));
@@ -86,7 +83,7 @@ void Form1::BuildControls()
                                          "del sólido. "),
                           480, 200, QColor(0x80, 0x00, 0x00));
     heading->setWordWrap(true);
-    heading->setGeometry(TwipsRect(480, 200, 6615, 615));
+    PlaceTwips(heading, QRect(480, 200, 6615, 615));
     BuildSketch(backgroundArea);
     BuildDataFrame(backgroundArea);
     BuildResultsFrame(backgroundArea);
@@ -149,7 +146,7 @@ void Form1::BuildMenus()
 
 void Form1::BuildSketch(QWidget *central)
 {
-    Block(central, "Shape4", TwipsRect(360, 960, 3255, 2775), QColor(0x80, 0x80, 0xFF));
+    Block(central, "Shape4", QRect(360, 960, 3255, 2775), QColor(0x80, 0x80, 0xFF));
     esquema = new SketchWidget(central);
     connect(esquema, &SketchWidget::dragRequested, this, &Form1::StepTo);
     connect(esquema, &SketchWidget::moveRequested, this,
@@ -160,13 +157,12 @@ void Form1::BuildSketch(QWidget *central)
     idIm = Field(central, "IdIm", 1560, 3360, 375, 285);
     idIm->setAccessibleName(QStringLiteral("% inmersión"));
 
-    Command(Picture(central, "Up", QStringLiteral(":/app/up.svg"), TwipsRect(2280, 3390, 240, 240)),
+    Command(Picture(central, "Up", QStringLiteral(":/app/up.svg"), QRect(2280, 3390, 240, 240)),
             QStringLiteral("Ascender (= disminución Ds)"), &Form1::OnUp);
-    Command(Button(central, "para", QStringLiteral("||"), TwipsRect(2640, 3390, 375, 240)),
+    Command(Button(central, "para", QStringLiteral("||"), QRect(2640, 3390, 375, 240)),
             QStringLiteral("Detener movimiento"), &Form1::OnPara);
-    Command(
-        Picture(central, "Dwn", QStringLiteral(":/app/down.svg"), TwipsRect(3000, 3390, 240, 240)),
-        QStringLiteral("Descender (= aumento Ds)"), &Form1::OnDwn);
+    Command(Picture(central, "Dwn", QStringLiteral(":/app/down.svg"), QRect(3000, 3390, 240, 240)),
+            QStringLiteral("Descender (= aumento Ds)"), &Form1::OnDwn);
 }
 
 void Form1::BuildDataFrame(QWidget *central)
@@ -196,26 +192,26 @@ void Form1::BuildDataFrame(QWidget *central)
     // clang-format on
 
     pDades = Frame(central, "PDades", QStringLiteral("Datos  "), QColor(0xE0, 0xE0, 0xE0),
-                   QColor(0x00, 0x00, 0xC0), TwipsRect(3960, 840, 3255, 3015), descriptionLine);
+                   QColor(0x00, 0x00, 0xC0), QRect(3960, 840, 3255, 3015), descriptionLine);
     QWidget *f = pDades;
     const auto addLine = [this, f](const DataLine &line) {
         Label(f, line.caption, line.captionText.toString(), 840, line.captionTop);
-        this->*line.box = Field(f, line.boxName, 1320, line.boxTop, 855, 360, kFieldBackground);
+        this->*line.box = Field(f, line.boxName, 1320, line.boxTop, 855, 360, kPaper);
         Label(f, line.unit, line.unitText.toString(), line.unitLeft, line.unitTop);
     };
 
     // The solid: its badge "s", its material, the die and its three data.
-    Block(f, "Shape2", TwipsRect(300, 360, 255, 255), QColor(0xC0, 0x40, 0x00));
+    Block(f, "Shape2", QRect(300, 360, 255, 255), QColor(0xC0, 0x40, 0x00));
     Label(f, "Label16", QStringLiteral("s  "), 360, 360, Qt::white, true);
     idMat[0] = Label(f, "IdMat0", QString(), 840, 225, QColor(0x40, 0x00, 0x00));
-    Command(Picture(f, "Dau", QStringLiteral(":/app/dau.svg"), TwipsRect(2880, 240, 210, 210)),
+    Command(Picture(f, "Dau", QStringLiteral(":/app/dau.svg"), QRect(2880, 240, 210, 210)),
             QStringLiteral("Generar datos del sólido"), &Form1::OnDau);
     for (const DataLine &line : kSolidLines)
         addLine(line);
     HorizontalLine(f, "Line6", 240, 3000, 1840, kNavy);
 
     // The fluid: its badge "f", its density and its material.
-    Block(f, "Shape3", TwipsRect(240, 2280, 495, 255), kLightCyan);
+    Block(f, "Shape3", QRect(240, 2280, 495, 255), kFluid);
     VerticalLine(f, "Line2", 240, 2160, 2535, Qt::black);
     VerticalLine(f, "Line3", 735, 2160, 2535, Qt::black);
     HorizontalLine(f, "Line4", 240, 735, 2535, Qt::black);
@@ -225,9 +221,9 @@ void Form1::BuildDataFrame(QWidget *central)
     idDl->setText(QStringLiteral("1.00  "));
     idMat[1] = Label(f, "IdMat1", QString(), 1000, 2600, QColor(0x00, 0x00, 0xC0));
 
-    auto *btRst = Button(f, "BtRst", QStringLiteral("reset"), TwipsRect(240, 2760, 560, 240));
+    auto *btRst = Button(f, "BtRst", QStringLiteral("reset"), QRect(240, 2760, 560, 240));
     connect(btRst, &QPushButton::clicked, this, &Form1::OnBtRst);
-    Command(Button(f, "OkDades", QStringLiteral("ok"), TwipsRect(2520, 2520, 560, 285)),
+    Command(Button(f, "OkDades", QStringLiteral("ok"), QRect(2520, 2520, 560, 285)),
             QStringLiteral("Aceptar datos y calcular"), &Form1::AcceptData);
 
     descriptionLine.Describe(idM, QStringLiteral("Masa (g) del sólido"));
@@ -283,7 +279,7 @@ void Form1::BuildResultsFrame(QWidget *central)
     // clang-format on
 
     frame1 = Frame(central, "Frame1", QStringLiteral(" Resultados   "), QColor(0xEE, 0xD7, 0x65),
-                   QColor(0x80, 0x00, 0x00), TwipsRect(360, 4080, 6855, 1935), descriptionLine);
+                   QColor(0x80, 0x00, 0x00), QRect(360, 4080, 6855, 1935), descriptionLine);
     QWidget *f = frame1;
 
     Label(f, "Label13", QStringLiteral("W = peso del sólido = M·g ,   E = Empuje = Vs.Df.g  "),
@@ -293,17 +289,21 @@ void Form1::BuildResultsFrame(QWidget *central)
     Label(f, "Label10", QStringLiteral("N"), 1605, 720);
 
     etC = Label(f, "EtC", QStringLiteral("  ?  "), 1840, 630, QColor(0x00, 0x80, 0x00), true);
-    etC->setFont(WindowFont(16, true));
-    etC->setGeometry(TwipsRect(1840, 630, 495, 340));
+    SetScaledFont(etC, WindowFont(16, true));
+    PlaceTwips(etC, QRect(1840, 630, 495, 340));
     etC->setAlignment(Qt::AlignCenter);
     FillBackground(etC, QColor(0xB4, 0xB4, 0xF0));
 
     auto *label12 = Label(f, "Label12", QStringLiteral("E     =  "), 2400, 720);
     auto *label33 = Label(f, "Label33", QStringLiteral("max  "), 2535, 765);
-    label33->setFont(WindowFont(8));
+    SetScaledFont(label33, WindowFont(8));
     AdjustSizeScaled(label33);
-    label33->resize(QFontMetrics(label33->font()).horizontalAdvance(QStringLiteral("max")),
-                    label33->height());
+    const QRect max = PlaceAt100(label33);
+    PlaceAt100(
+        label33,
+        QRect(max.topLeft(),
+              QSize(QFontMetrics(FontAt100(label33)).horizontalAdvance(QStringLiteral("max")),
+                    max.height())));
     FitFramingLabel(label12, label33);
     idEx = Field(f, "IdEx", 3040, 645, 735, 360);
     Label(f, "Label11", QStringLiteral("N"), 3820, 720);
@@ -311,7 +311,7 @@ void Form1::BuildResultsFrame(QWidget *central)
 
     etKe = Label(f, "EtKe", QStringLiteral("  INMERSIÓN ···  "), 4440, 720,
                  QColor(0x80, 0x80, 0x80), true);
-    etKe->setGeometry(TwipsRect(4440, 720, 2220, 240));
+    PlaceTwips(etKe, QRect(4440, 720, 2220, 240));
     etKe->setAlignment(Qt::AlignCenter);
     FillBackground(etKe, QColor(0xE0, 0xE0, 0xE0));
     etKe->setAccessibleDescription(QStringLiteral("Inmersión"));
@@ -321,7 +321,7 @@ void Form1::BuildResultsFrame(QWidget *central)
     // A picture to look at: nothing to click, and the pointer over it keeps the description line.
     imVs = new PictureView(QStringLiteral(":/app/imvs.svg"), f);
     imVs->setObjectName(QStringLiteral("ImVs"));
-    imVs->setGeometry(TwipsRect(600, 1240, 690, 600));
+    PlaceTwips(imVs, QRect(600, 1240, 690, 600));
     imVs->setAccessibleName(QStringLiteral("Volumen sumergido"));
     for (const PartialResult &result : kPartial) {
         this->*result.label = Label(f, result.labelName, result.text.toString(), result.left,
@@ -352,23 +352,21 @@ void Form1::BuildResultsFrame(QWidget *central)
 void Form1::BuildFoot(QWidget *central)
 {
     auto *surt =
-        Picture(central, "Surt", QStringLiteral(":/app/surt.svg"), TwipsRect(60, 5955, 480, 480));
+        Picture(central, "Surt", QStringLiteral(":/app/surt.svg"), QRect(60, 5955, 480, 480));
     descriptionLine.Describe(surt, QStringLiteral("Salir"));
     connect(surt, &PictureButton::clicked, this, &QWidget::close);
 
     etDscr = new QLabel(central);
     etDscr->setObjectName(QStringLiteral("EtDscr"));
-    etDscr->setGeometry(TwipsRect(720, 6160, 4335, 260));
+    PlaceTwips(etDscr, QRect(720, 6160, 4335, 260));
     FillBackground(etDscr, QColor(0xDC, 0xDC, 0xFF));
     etDscr->setAccessibleDescription(QStringLiteral("Descripción"));
     descriptionLine.ShowIn(etDscr);
 
-    Command(
-        Button(central, "BtDens", QStringLiteral("Densidades"), TwipsRect(5160, 6150, 975, 270)),
-        QStringLiteral("Mostrar tablas de densidades"), &Form1::OnOpDens);
-    Command(
-        Button(central, "BtTeo", QStringLiteral("Fórmulas   "), TwipsRect(6240, 6150, 1095, 270)),
-        QStringLiteral("Breve teoría y fórmulas"), &Form1::OnOpTeo);
+    Command(Button(central, "BtDens", QStringLiteral("Densidades"), QRect(5160, 6150, 975, 270)),
+            QStringLiteral("Mostrar tablas de densidades"), &Form1::OnOpDens);
+    Command(Button(central, "BtTeo", QStringLiteral("Fórmulas   "), QRect(6240, 6150, 1095, 270)),
+            QStringLiteral("Breve teoría y fórmulas"), &Form1::OnOpTeo);
 }
 
 void Form1::Command(QAbstractButton *button, const QString &description, void (Form1::*slot)())

@@ -5,6 +5,7 @@
 #include "app/sketch_widget.h"
 
 #include "app/force_arrow.h"
+#include "app/layout_controls.h"
 #include "app/picture_view.h"
 #include "immersion/sketch_geometry.h"
 #include "state/constants.h"
@@ -25,11 +26,7 @@
 namespace taluv {
 namespace {
 
-const QColor kSketchBackground(0xFF, 0xFF, 0xE0);
-const QColor kLightCyan(0xC0, 0xFF, 0xFF);
-const QColor kSolidColor(0xC0, 0x40, 0x00);
 const QColor kBuoyancyColor(0x00, 0xC0, 0x00);
-const QColor kWeightColor(0x00, 0x00, 0xC0);
 
 /** Left edge of the solid `suro` [twip] */
 constexpr int kSolidLeft = 960;
@@ -38,20 +35,6 @@ constexpr int kSolidWidth = 855;
 /** Where the arrows stand: beside the solid's right edge [twip] */
 constexpr double kArrowX = kSolidLeft + kSolidWidth + 90;
 
-QWidget *Block(QWidget *parent, const char *name, const QRect &pixels, const QColor &color)
-{
-    auto *block = new QWidget(parent);
-    block->setObjectName(QLatin1String(name));
-    block->setGeometry(pixels);
-    FillBackground(block, color);
-    return block;
-}
-
-int Pixels(double twips)
-{
-    return ScaledPixels(static_cast<int>(std::lround(twips / kTwipsPerPixel)));
-}
-
 } // namespace
 
 SketchWidget::SketchWidget(QWidget *parent)
@@ -59,30 +42,29 @@ SketchWidget::SketchWidget(QWidget *parent)
     , solidTop(sketch::kSolidDrawnTop)
 {
     setObjectName(QStringLiteral("Esquema"));
-    setGeometry(TwipsRect(600, 1200, 2775, 2055));
-    FillBackground(this, kSketchBackground);
+    PlaceTwips(this, QRect(600, 1200, 2775, 2055));
+    FillBackground(this, kPaper);
     setFocusPolicy(Qt::StrongFocus);
     // A drawing the keys steer, not a button: a canvas to screen readers.
     SetAccessibleRole(this, QAccessible::Canvas);
     setAccessibleName(QStringLiteral("Esquema: sólido en el fluido"));
 
     const int surface = static_cast<int>(sketch::kSurfaceLevel);
-    Block(this, "Shape1", TwipsRect(0, surface, 3975, 2055), kLightCyan);
-    Block(this, "Line1",
-          QRect(0, Twips(surface), ScaledPixels(Twips100(2775) + 1), ScaledPixels(1)), kLightCyan);
-    Block(this, "Sup", QRect(0, Twips(surface), ScaledPixels(Twips100(3960) + 1), ScaledPixels(1)),
-          Qt::black);
-    suro = Block(this, "suro",
-                 TwipsRect(kSolidLeft, static_cast<int>(sketch::kSolidDrawnTop), kSolidWidth,
-                           static_cast<int>(sketch::kSolidHeight)),
-                 kSolidColor);
+    layout::Block(this, "Shape1", QRect(0, surface, 3975, 2055), kFluid);
+    layout::HorizontalLine(this, "Line1", 0, 2775, surface, kFluid);
+    layout::HorizontalLine(this, "Sup", 0, 3960, surface, Qt::black);
+    suro = layout::Block(this, "suro",
+                         QRect(kSolidLeft, static_cast<int>(sketch::kSolidDrawnTop), kSolidWidth,
+                               static_cast<int>(sketch::kSolidHeight)),
+                         kSolid);
+    suro->setAttribute(Qt::WA_TransparentForMouseEvents, false); // dragged
     suro->setAccessibleName(QStringLiteral("Sólido"));
     suro->setCursor(Qt::SizeVerCursor);
     suro->installEventFilter(this);
 
     auto *icon = new PictureView(QStringLiteral(":/app/imwl.svg"), this);
     icon->setObjectName(QStringLiteral("ImWL"));
-    icon->setGeometry(TwipsRect(1160, static_cast<int>(sketch::kForceIconDrawnTop), 480, 480));
+    PlaceTwips(icon, QRect(1160, static_cast<int>(sketch::kForceIconDrawnTop), 480, 480));
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     icon->setAccessibleName(QStringLiteral("Empuje E y peso W"));
     imWL = icon;
@@ -90,7 +72,7 @@ SketchWidget::SketchWidget(QWidget *parent)
     arrowE = new ForceArrow(ForceArrow::Direction::Up, kBuoyancyColor, this);
     arrowE->setObjectName(QStringLiteral("ArrowE"));
     arrowE->Label()->setObjectName(QStringLiteral("ArrowELabel"));
-    arrowW = new ForceArrow(ForceArrow::Direction::Down, kWeightColor, this);
+    arrowW = new ForceArrow(ForceArrow::Direction::Down, kWeight, this);
     arrowW->setObjectName(QStringLiteral("ArrowW"));
     arrowW->Label()->setObjectName(QStringLiteral("ArrowWLabel"));
 }
@@ -99,8 +81,12 @@ void SketchWidget::PlaceSolid(double top, double iconTop, bool withArrows)
 {
     // The logic keeps twips as doubles; pixels are whole.
     solidTop = top;
-    suro->move(suro->x(), Pixels(top));
-    imWL->move(imWL->x(), Pixels(iconTop));
+    const auto down = [](QWidget *control, double twips) {
+        const QRect place = PlaceAt100(control);
+        PlaceAt100(control, QRect(QPoint(place.x(), TwipsF(twips)), place.size()));
+    };
+    down(suro, top);
+    down(imWL, iconTop);
     if (withArrows && forces.visible)
         PlaceArrows();
 }
@@ -166,7 +152,7 @@ bool SketchWidget::SolidMouseEvent(QEvent *event)
             return false;
         // One request for the pointer's place: the moves Qt has merged meanwhile cost nothing.
         emit dragRequested(pressTop +
-                           (mouse->globalPosition().y() - pressY) * kTwipsPerPixel / ScaleFactor());
+                           (mouse->globalPosition().y() - pressY) * kTwipsPerPixel / ScaleOf(this));
         return true;
     }
     case QEvent::MouseButtonRelease:
@@ -188,7 +174,7 @@ void SketchWidget::PaintFocus()
     QStyleOptionFocusRect option;
     option.initFrom(suro);
     option.rect = suro->rect().adjusted(1, 1, -1, -1);
-    option.backgroundColor = kSolidColor;
+    option.backgroundColor = kSolid;
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, suro);
 }
 

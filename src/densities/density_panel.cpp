@@ -56,7 +56,7 @@ QLabel *Caption(QWidget *parent, const QString &text, int left)
     auto *label = new QLabel(text, parent);
     SetColour(label, QPalette::WindowText, kCaptionColour);
     // Below the panel's own title, just above the lists.
-    label->setGeometry(TwipsRect(left, 195, 1695, 165));
+    PlaceTwips(label, QRect(left, 195, 1695, 165));
     return label;
 }
 
@@ -67,7 +67,7 @@ QToolButton *DensityPictureButton(QWidget *parent, const QString &name, const QS
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
     button->setIcon(QIcon(picture));
-    button->setIconSize(QSize(Twips(375), Twips(240)));
+    button->setIconSize(QSize(Twips(375, parent), Twips(240, parent)));
     button->setAutoRaise(true);
     button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0px; }"));
     return button;
@@ -87,7 +87,7 @@ DensityPanel::DensityPanel(DensityKind kind, QWidget *window, Desktop &desktop, 
                                                       : QString::fromUtf8("Fluídos"),
                           window);
     frame->setObjectName(QStringLiteral("PMat") + QString::number(static_cast<int>(kind)));
-    frame->setGeometry(TwipsRect(kind == DensityKind::Solids ? 120 : 3120, 120, 2800, 2460));
+    PlaceTwips(frame, QRect(kind == DensityKind::Solids ? 120 : 3120, 120, 2800, 2460));
     FillBackground(frame, kPanelColours[static_cast<int>(kind)]);
     hoverTexts.append({frame, QString()});
 
@@ -118,10 +118,10 @@ void DensityPanel::BuildLists()
     };
     names = new SimpleCombo(frame);
     names->setObjectName(QStringLiteral("LstMats") + index);
-    names->setGeometry(TwipsRect(120, 360, 1695, 1695));
+    PlaceTwips(names, QRect(120, 360, 1695, 1695));
     densities = new SimpleCombo(frame);
     densities->setObjectName(QStringLiteral("LstD") + index);
-    densities->setGeometry(TwipsRect(1920, 360, 735, 1695));
+    PlaceTwips(densities, QRect(1920, 360, 735, 1695));
 
     const QString nameCaption = NameCaption();
     const QString densityCaption = QString::fromUtf8("Densidad (g/cm³)");
@@ -179,20 +179,20 @@ void DensityPanel::BuildButtons()
     const QString index = QString::number(static_cast<int>(kind));
     QToolButton *btVes = DensityPictureButton(frame, QStringLiteral("BtVes") + index,
                                               QStringLiteral(":/densities/transfer.svg"));
-    btVes->setGeometry(TwipsRect(120, 2160, 375, 240));
+    PlaceTwips(btVes, QRect(120, 2160, 375, 240));
     QToolButton *btOrd = DensityPictureButton(frame, QStringLiteral("BtOrd") + index,
                                               QStringLiteral(":/densities/sort.svg"));
-    btOrd->setGeometry(TwipsRect(840, 2160, 375, 240));
+    PlaceTwips(btOrd, QRect(840, 2160, 375, 240));
     btBrr = new QPushButton(QStringLiteral("-"), frame);
     btBrr->setObjectName(QStringLiteral("BtBrr") + index);
-    btBrr->setGeometry(TwipsRect(1320, 2160, 345, 240));
+    PlaceTwips(btBrr, QRect(1320, 2160, 345, 240));
     btBrr->setEnabled(false);
     btNou = new QPushButton(QStringLiteral("+"), frame);
     btNou->setObjectName(QStringLiteral("BtNou") + index);
-    btNou->setGeometry(TwipsRect(1680, 2160, 345, 240));
+    PlaceTwips(btNou, QRect(1680, 2160, 345, 240));
     btOk = DensityPictureButton(frame, QStringLiteral("BtOk") + index,
                                 QStringLiteral(":/densities/incorporate.svg"));
-    btOk->setGeometry(TwipsRect(2280, 2160, 375, 240));
+    PlaceTwips(btOk, QRect(2280, 2160, 375, 240));
 
     hoverTexts.append({btBrr, QStringLiteral(" Eliminar registro")});
     hoverTexts.append({btNou, QStringLiteral(" Nuevo registro")});

@@ -27,20 +27,6 @@ namespace {
 const QColor kBackground(0xF2, 0xF2, 0xF2);
 const QColor kStatusColour(0xDC, 0xDC, 0xFF);
 
-// The window moves above and to the right of the centre, but its caption stays on the screen.
-void KeepOnScreen(QWidget *window)
-{
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const int left = std::clamp(window->x(), area.left(),
-                                std::max(area.left(), area.right() + 1 - window->width()));
-    const int top = std::clamp(window->y(), area.top(),
-                               std::max(area.top(), area.bottom() + 1 - window->height()));
-    window->move(left, top);
-}
-
 } // namespace
 
 FDens::FDens(Desktop &desktop, TransferDensityFn transfer, QWidget *parent)
@@ -56,10 +42,10 @@ FDens::FDens(Desktop &desktop, TransferDensityFn transfer, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8("Densidades de sólidos y fluídos"));
     setWindowIcon(QIcon(QStringLiteral(":/densities/fdens.svg")));
-    setFixedSize(Twips(6075), Twips(2895));
+    SizeTwips(this, 6075, 2895, true);
     QFont font = ProgramFont();
     font.setPixelSize(11);
-    setFont(ScaledFont(font));
+    SetScaledFont(this, font);
     FillBackground(this, kBackground);
     // The pointer coming back from a control onto the background brings no Enter: its moves do.
     setMouseTracking(true);
@@ -86,20 +72,20 @@ FDens::FDens(Desktop &desktop, TransferDensityFn transfer, QWidget *parent)
 
     btSurt = DensityPictureButton(this, QStringLiteral("BtSurt"),
                                   QStringLiteral(":/densities/exit.svg"));
-    btSurt->setGeometry(TwipsRect(120, 2640, 375, 240));
+    PlaceTwips(btSurt, QRect(120, 2640, 375, 240));
     statusLine.Describe(btSurt, QStringLiteral(" Salir"));
     PressOnReturn(btSurt);
     connect(btSurt, &QToolButton::clicked, this, &QWidget::close);
 
     etDscr = new QLabel(this);
     etDscr->setObjectName(QStringLiteral("EtDscr"));
-    etDscr->setGeometry(TwipsRect(600, 2655, 5295, 240));
+    PlaceTwips(etDscr, QRect(600, 2655, 5295, 240));
     FillBackground(etDscr, kStatusColour);
     statusLine.ShowIn(etDscr);
 
     CenterForm(this);
     MoveByTwips(this, 2000, -4000);
-    KeepOnScreen(this);
+    KeepOnScreen(this); // above and to the right of the centre, its caption on the screen
 
     std::array<DensityLoad, 2> loads{};
     for (int k = 0; k < 2; ++k)

@@ -38,7 +38,7 @@ FHelp::FHelp(QWidget *parent)
     browser->moveCursor(QTextCursor::Start);
     setCentralWidget(browser);
     setFocusProxy(browser);
-    resize(Twips(10500), Twips(9750));
+    SizeTwips(this, 10500, 9750);
     CloseOnEscape(this);
 }
 

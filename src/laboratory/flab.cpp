@@ -13,6 +13,7 @@
 #include "windows/decimal_comma.h"
 #include "windows/geometry.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -72,9 +73,9 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
 
     state = new QLabel(this);
     state->setObjectName(QStringLiteral("EtLab"));
-    QFont bold = state->font();
+    QFont bold = QApplication::font(state); // at 100 %
     bold.setBold(true);
-    state->setFont(bold);
+    SetScaledFont(state, bold);
     state->setWordWrap(true);
     state->setMinimumHeight(Twips(480));
 
@@ -230,7 +231,7 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
             w->installEventFilter(this);
 
     whole->setSizes({Twips(6000), Twips(7500)});
-    resize(Twips(13500), Twips(8400));
+    SizeTwips(this, 13500, 8400);
     FitToScale();
     Show(false);
 }
@@ -247,15 +248,15 @@ void FLab::changeEvent(QEvent *event)
 
 void FLab::FitToScale()
 {
-    const double zoom = ScaleFactor();
-    const int margin = Twips(120);
+    const double zoom = ScaleOf(this);
+    const int margin = Twips(120, this);
     layout()->setContentsMargins(margin, margin, margin, margin);
     for (int column = 0; column < columnWidths.size(); ++column)
-        rows->setColumnWidth(column, ScaledPixels(columnWidths[column]));
-    rows->verticalHeader()->setDefaultSectionSize(ScaledPixels(rowHeight));
+        rows->setColumnWidth(column, ScaledPixels(columnWidths[column], zoom));
+    rows->verticalHeader()->setDefaultSectionSize(ScaledPixels(rowHeight, zoom));
     // The graph's texts, lines and points, which do not follow the window's font.
     if (graph)
-        graph->FitToScale(zoom, [](const QFont &font) { return ScaledFont(font); });
+        graph->FitToScale(zoom, [zoom](const QFont &font) { return FontOnScale(font, zoom); });
 }
 
 bool FLab::eventFilter(QObject *watched, QEvent *event)

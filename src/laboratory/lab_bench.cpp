@@ -7,6 +7,7 @@
 #include "numtext/number_text.h"
 #include "windows/decimal_comma.h"
 #include "windows/geometry.h"
+#include "windows/look.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,10 +21,7 @@ namespace taluv {
 namespace {
 
 // The colours of the main window's sketch: its paper, fluid and solid.
-const QColor kPaper(0xFF, 0xFF, 0xE0);
-const QColor kFluid(0xC0, 0xFF, 0xFF);
 const QColor kFluidEdge(0x40, 0xA0, 0xC0);
-const QColor kSolid(0xC0, 0x40, 0x00);
 const QColor kBalance(0xE0, 0xE0, 0xE0);
 const QColor kPointer(0xC0, 0x00, 0x00);
 const QColor kHand(0xC0, 0x00, 0xC0);
@@ -55,7 +53,7 @@ LabBench::LabBench(const Laboratory &lab, QWidget *parent)
 
 QSize LabBench::sizeHint() const
 {
-    return QSize(Twips(5400), Twips(6000));
+    return QSize(Twips(5400, this), Twips(6000, this));
 }
 
 double LabBench::Scale() const
@@ -83,7 +81,7 @@ void LabBench::paintEvent(QPaintEvent *)
     p.fillRect(rect(), kPaper);
     // The bench is drawn at 100 % through a painter on the window's scale, so that its pens,
     // heads and marks grow with it: the drawing at 200 % is the one at 100 % enlarged.
-    const double zoom = ScaleFactor();
+    const double zoom = ScaleOf(this);
     p.scale(zoom, zoom);
     const double width = this->width() / zoom;
     const double height = this->height() / zoom;

@@ -5,6 +5,7 @@
 // The laboratory's graph drawn by Qt Charts: the module the program loads when the laboratory
 // first opens. It uses only the toolkit, so it holds no copy of the program's own state.
 #include "laboratory/lab_graph.h"
+#include "windows/look.h"
 
 #include <QChart>
 #include <QChartView>
@@ -20,7 +21,7 @@ namespace taluv {
 namespace {
 
 // Each quantity in the colour of its arrow: the sketch's weight and buoyancy, the bench's hand.
-const QColor kBalanceColour(0x00, 0x00, 0xC0);  // F, blue as the weight's arrow
+const QColor &kBalanceColour = kWeight;                // F, blue as the weight's arrow
 const QColor kBuoyancyColour(0x00, 0xC0, 0x00); // E, green as the buoyancy's arrow
 const QColor kPushColour(0xC0, 0x00, 0xC0);     // P, purple as the hand's arrow
 constexpr double kMarkerSize = 8;               // the points of the graph, at 100 %
@@ -56,7 +57,7 @@ public:
         auto *chart = new QChart;
         chart->setTitle(kTitle);
         chart->setMargins(QMargins(4, 4, 4, 4));
-        balancePoints = Measured(QStringLiteral("F anotada"), kBalanceColour, chart);
+        balancePoints = Measured(QStringLiteral("F anotada"), kWeight, chart);
         buoyancyPoints = Measured(QStringLiteral("E anotado"), kBuoyancyColour, chart);
         pushPoints = Measured(QStringLiteral("P anotado"), kPushColour, chart);
         balanceModel = Model(QStringLiteral("F teórica"), kBalanceColour, chart);

@@ -4,6 +4,8 @@
 
 #include "practice/fpract.h"
 
+#include "practice/solution_area.h"
+
 #include "platform/desktop.h"
 #include "practice/practice_record.h"
 #include "problems/option_chooser.h"
@@ -11,6 +13,7 @@
 #include "windows/decimal_comma.h"
 #include "windows/geometry.h"
 #include "windows/look.h"
+#include "windows/window_scale.h"
 #include "worksheet/exercise_hints.h"
 #include "worksheet/sheet_arguments.h"
 
@@ -28,6 +31,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -104,9 +108,9 @@ void FPract::BuildControls()
     auto *layout = new QVBoxLayout(this);
 
     etNum = WrappedLabel("EtNum", this);
-    QFont bold = etNum->font();
+    QFont bold = QApplication::font(etNum); // at 100 %
     bold.setBold(true);
-    etNum->setFont(bold);
+    SetScaledFont(etNum, bold);
     layout->addWidget(etNum);
 
     etEnunciado = WrappedLabel("EtEnunciado", this);
@@ -153,19 +157,24 @@ void FPract::BuildControls()
     etSolucion->setMargin(Twips(90));
     etSolucion->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FillBackground(etSolucion, QColor(0xF2, 0xF2, 0xF2));
-    etSolucion->hide();
-    layout->addWidget(etSolucion);
+    solutionArea = new SolutionArea(this);
+    solutionArea->setObjectName(QStringLiteral("SolucionArea"));
+    solutionArea->setWidgetResizable(true);
+    solutionArea->setFrameShape(QFrame::NoFrame);
+    solutionArea->setWidget(etSolucion);
+    solutionArea->hide();
+    layout->addWidget(solutionArea);
     // The statement and the solution in the program's decimal mark.
     connect(&DecimalComma::Program(), &DecimalComma::changed, this, [this] {
         if (!series.HasExercise())
             return;
         etEnunciado->setText(ShownText(series.Current().problem.Statement));
-        if (!etSolucion->isHidden())
+        if (!solutionArea->isHidden())
             etSolucion->setText(ShownText(WorkedSolution(series.Current().solution)));
     });
 
     etAciertos = WrappedLabel("EtAciertos", this);
-    etAciertos->setFont(bold);
+    SetScaledFont(etAciertos, bold);
     layout->addWidget(etAciertos);
 
     // The record to hand in: the name is asked each time, never kept for the next pupil.
@@ -219,7 +228,7 @@ void FPract::ShowExercise()
         QStringLiteral("Ejercicio %1 de la semilla %2").arg(exercise.number).arg(exercise.seed));
     etEnunciado->setText(ShownText(exercise.problem.Statement));
     etSolucion->clear();
-    etSolucion->hide();
+    solutionArea->hide();
     etPista->clear();
     etPista->hide();
     etFallo->clear();
@@ -245,7 +254,7 @@ void FPract::ShowExercise()
         label->setAccessibleName(heard);
         auto *field = new QLineEdit(answers);
         field->setObjectName(QStringLiteral("IdResp%1").arg(row + 1));
-        field->setFixedWidth(Twips(1400));
+        field->setFixedWidth(Twips(1400, this));
         field->setAccessibleName(heard);
         label->setBuddy(field);
         auto *unit = new QLabel(quantity.unit, answers);
@@ -255,12 +264,8 @@ void FPract::ShowExercise()
         // Its own size on the program's scale: a verdict made while the window is open must not
         // follow the window's font as well when the scale changes.
         QFont bold = QApplication::font(verdict);
-        if (bold.pixelSize() > 0)
-            bold.setPixelSize(bold.pixelSize());
-        else
-            bold.setPointSizeF(bold.pointSizeF());
         bold.setBold(true);
-        verdict->setFont(ScaledFont(bold));
+        SetScaledFont(verdict, bold);
         answersGrid->addWidget(label, row, 0, Qt::AlignRight);
         answersGrid->addWidget(field, row, 1);
         answersGrid->addWidget(unit, row, 2);
@@ -309,7 +314,36 @@ void FPract::ShowSolution()
         return;
     series.ShowSolution();
     etSolucion->setText(ShownText(WorkedSolution(series.Current().solution)));
-    etSolucion->show();
+    auto *area = static_cast<SolutionArea *>(solutionArea);
+    area->Cap(0);
+    solutionArea->show();
+    // The window grows to show it, as far as its screen's available area allows; past that the
+    // solution scrolls.
+    if (!isFullScreen()) {
+        const QRect screenArea = screen()->availableGeometry();
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        const int top = std::max(screenArea.top(), geometry().top() - frame.top());
+        const int room = screenArea.bottom() + 1 - top - frame.top() - frame.bottom();
+        const int needed = layout()->totalHeightForWidth(width());
+        if (needed > room) {
+            const int rest = needed - etSolucion->heightForWidth(solutionArea->width());
+            int cap = std::max(room - rest, 3 * fontMetrics().height());
+            area->Cap(cap);
+            // What the rest of the window asks may change with the area's: once more, exactly.
+            layout()->activate();
+            const int asked = std::max(layout()->totalHeightForWidth(width()),
+                                       layout()->totalMinimumSize().height());
+            if (asked > room)
+                area->Cap(std::max(cap - (asked - room), fontMetrics().height()));
+            resize(width(), room);
+            // Even with the solution at its least, the rest does not fit at this step: the window
+            // takes the step below, as it would have at its start.
+            if (layout()->totalMinimumSize().height() > room)
+                if (WindowScale *scale = ProgramWindowScale())
+                    scale->FitAgain(this);
+            KeepOnScreen(this);
+        }
+    }
     Announce(this, etSolucion->text());
 }
 

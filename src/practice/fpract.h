@@ -19,6 +19,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QScrollArea;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -87,6 +88,7 @@ private:
     QPushButton *btCerrar = nullptr;
     QLabel *etPista = nullptr;
     QLabel *etSolucion = nullptr;
+    QScrollArea *solutionArea = nullptr; // the solution scrolls inside the window
     QLabel *etAciertos = nullptr;
     QLineEdit *idNombre = nullptr;
     QPushButton *btResultados = nullptr;

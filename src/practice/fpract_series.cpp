@@ -7,8 +7,10 @@
 #include "practice/fpract.h"
 
 #include "windows/geometry.h"
+#include "windows/look.h"
 #include "worksheet/sheet_arguments.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -41,9 +43,9 @@ QWidget *FPract::BuildSeriesControls()
         box->setObjectName(QStringLiteral("ChFam%1").arg(letter));
         box->setChecked(true);
         box->setAccessibleName(box->text());
-        QFont bold = box->font();
+        QFont bold = QApplication::font(box); // at 100 %
         bold.setBold(true);
-        box->setFont(bold);
+        SetScaledFont(box, bold);
         column->addWidget(box);
         seriesChain << box;
         const QStringList options = SplitOptions(Family(family).options);
@@ -75,8 +77,8 @@ QWidget *FPract::BuildSeriesControls()
         label->setBuddy(field);
         // A character of room: some desktops draw a condensed font wider than it measures.
         // Measured with the font at 100 %, on the program's scale.
-        label->setMinimumWidth(
-            ScaledPixels(label->sizeHint().width() + label->fontMetrics().averageCharWidth()));
+        label->setMinimumWidth(ScaledPixels(
+            label->sizeHint().width() + label->fontMetrics().averageCharWidth(), this));
         field->setAccessibleName(QString(caption).remove(u'&').remove(u':'));
         form->addWidget(label, row, column);
         form->addWidget(field, row, column + 1);

@@ -23,19 +23,19 @@ FTria::FTria(QWidget *parent)
     setWindowTitle(QStringLiteral("Options"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(Twips(3285), Twips(2970));
+    SizeTwips(this, 3285, 2970, true);
     FillBackground(this, QColor(0xE0, 0xE0, 0xE0));
 
     QFont windowFont = ProgramFont();
     windowFont.setPointSizeF(9.75);
     windowFont.setBold(true);
-    setFont(ScaledFont(windowFont));
+    SetScaledFont(this, windowFont);
 
     lstOps->setObjectName(QStringLiteral("LstOps"));
-    lstOps->setGeometry(TwipsRect(240, 240, 2775, 2175));
+    PlaceTwips(lstOps, QRect(240, 240, 2775, 2175));
     QFont listFont = windowFont;
     listFont.setPointSizeF(8.25);
-    lstOps->setFont(ScaledFont(listFont));
+    SetScaledFont(lstOps, listFont);
     lstOps->setSelectionMode(QAbstractItemView::SingleSelection);
     SelectOnlyByTheUser(lstOps);
     // Spanish in every language, as the exercises are.
@@ -43,10 +43,10 @@ FTria::FTria(QWidget *parent)
 
     auto *btEsc = new QPushButton(QStringLiteral("Esc"), this);
     btEsc->setObjectName(QStringLiteral("BtEsc"));
-    btEsc->setGeometry(TwipsRect(720, 2520, 735, 375));
+    PlaceTwips(btEsc, QRect(720, 2520, 735, 375));
     auto *btOk = new QPushButton(QStringLiteral("OK"), this);
     btOk->setObjectName(QStringLiteral("BtOk"));
-    btOk->setGeometry(TwipsRect(1800, 2520, 735, 375));
+    PlaceTwips(btOk, QRect(1800, 2520, 735, 375));
     // Enter on a selected line chooses it, as OK does.
     btOk->setDefault(true);
 

@@ -45,31 +45,31 @@ FPrbls::FPrbls(ProblemWindowMode mode, Language language, Desktop &desktop, QWid
     setWindowTitle(WindowTitle(mode, language));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(Twips(2535), Twips(2460));
+    SizeTwips(this, 2535, 2460, true);
     FillBackground(this, QColor(0xC0, 0xC0, 0xC0));
 
     QFont windowFont = ProgramFont();
     windowFont.setPointSizeF(8.25);
-    setFont(ScaledFont(windowFont));
+    SetScaledFont(this, windowFont);
 
     lstPrbls->setObjectName(QStringLiteral("LstPrbls"));
-    lstPrbls->setGeometry(TwipsRect(120, 120, 2295, 1590));
+    PlaceTwips(lstPrbls, QRect(120, 120, 2295, 1590));
     SetColour(lstPrbls, QPalette::Base, QColor(0xFF, 0xFF, 0xE0));
     SelectOnlyByTheUser(lstPrbls);
     // Spanish in every language.
     lstPrbls->setAccessibleName(QStringLiteral("Ficheros de problemas"));
 
     idF->setObjectName(QStringLiteral("IdF"));
-    idF->setGeometry(TwipsRect(120, 1800, 2295, 285));
+    PlaceTwips(idF, QRect(120, 1800, 2295, 285));
     idF->setAccessibleName(QStringLiteral("Nombre del fichero"));
 
     auto *okF = new QPushButton(QStringLiteral("OK"), this);
     okF->setObjectName(QStringLiteral("OkF"));
-    okF->setGeometry(TwipsRect(1320, 2160, 495, 255));
+    PlaceTwips(okF, QRect(1320, 2160, 495, 255));
     okF->setDefault(true);
     auto *btEsc = new QPushButton(QStringLiteral("Esc"), this);
     btEsc->setObjectName(QStringLiteral("BtEsc"));
-    btEsc->setGeometry(TwipsRect(720, 2160, 495, 255));
+    PlaceTwips(btEsc, QRect(720, 2160, 495, 255));
 
     setTabOrder(lstPrbls, idF);
     setTabOrder(idF, okF);

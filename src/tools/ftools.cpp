@@ -33,7 +33,7 @@ QPushButton *MakeButton(const char *name, const QString &caption, const QRect &p
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
+    PlaceTwips(button, place);
     PressOnReturn(button);
     return button;
 }
@@ -79,21 +79,21 @@ FTools::FTools(ProgramState &programState, ToolsMenu &menu, Desktop &desktop, QW
 
 void FTools::BuildLayout()
 {
-    setFixedSize(Twips(5985), Twips(3150));
-    move(Twips(4485), Twips(3165));
+    SizeTwips(this, 5985, 3150, true);
+    move(Twips(4485, this), Twips(3165, this));
     QFont font = ProgramFont();
     font.setPointSize(8);
-    setFont(ScaledFont(font));
+    SetScaledFont(this, font);
     FillBackground(this, QColor(0xC0, 0xFF, 0xFF));
 
     etTools = new QLabel(this);
     etTools->setObjectName(QStringLiteral("EtTools"));
-    etTools->setGeometry(TwipsRect(150, 105, 1020, 285));
+    PlaceTwips(etTools, QRect(150, 105, 1020, 285));
     etTools->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     lst = new QListWidget(this);
     lst->setObjectName(QStringLiteral("Lst"));
-    lst->setGeometry(TwipsRect(135, 300, 2145, 2370));
+    PlaceTwips(lst, QRect(135, 300, 2145, 2370));
     SelectOnlyByTheUser(lst);
     // A title counts as chosen when it is selected: the list also makes its first row current,
     // unselected, when it takes the focus, and that must not put a tool into the fields.
@@ -103,8 +103,8 @@ void FTools::BuildLayout()
             ShowTool(lst->row(chosen.first()));
     });
 
-    btNou = MakeButton("BtNou", QStringLiteral("+"), TwipsRect(2325, 345, 345, 270), this);
-    btBrr = MakeButton("BtBrr", QStringLiteral("-"), TwipsRect(2340, 720, 345, 255), this);
+    btNou = MakeButton("BtNou", QStringLiteral("+"), QRect(2325, 345, 345, 270), this);
+    btBrr = MakeButton("BtBrr", QStringLiteral("-"), QRect(2340, 720, 345, 255), this);
     for (QPushButton *button : {btNou, btBrr})
         button->setStyleSheet(QStringLiteral("QPushButton { background-color: #00FFFF; "
                                              "border: 1px solid #808080; }"));
@@ -114,15 +114,15 @@ void FTools::BuildLayout()
     // The frame is transparent, so it shows the window's own background.
     ped = new QGroupBox(this);
     ped->setObjectName(QStringLiteral("Ped"));
-    ped->setGeometry(TwipsRect(2805, 255, 3030, 2775));
+    PlaceTwips(ped, QRect(2805, 255, 3030, 2775));
     for (int i = 0; i < 4; ++i) {
         et[i] = new QLabel(ped);
         et[i]->setObjectName(QStringLiteral("Et%1").arg(i));
-        et[i]->setGeometry(TwipsRect(120, kLabelTops[i], 2235, 225));
+        PlaceTwips(et[i], QRect(120, kLabelTops[i], 2235, 225));
         et[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         ed[i] = new QLineEdit(ped);
         ed[i]->setObjectName(QStringLiteral("Ed%1").arg(i));
-        ed[i]->setGeometry(TwipsRect(120, kFieldTops[i], 2655, 285));
+        PlaceTwips(ed[i], QRect(120, kFieldTops[i], 2655, 285));
         validators[i] = new Windows1252Validator(ed[i]);
         ed[i]->setValidator(validators[i]);
     }
@@ -131,8 +131,8 @@ void FTools::BuildLayout()
         connect(ed[i], &QLineEdit::returnPressed, ed[i + 1],
                 [next = ed[i + 1]] { next->setFocus(Qt::OtherFocusReason); });
     }
-    btCerc = MakeButton("BtCerc", QStringLiteral("···"), TwipsRect(2370, 840, 450, 200), ped);
-    okEd = MakeButton("OkEd", QStringLiteral("<-"), TwipsRect(120, 2445, 510, 255), ped);
+    btCerc = MakeButton("BtCerc", QStringLiteral("···"), QRect(2370, 840, 450, 200), ped);
+    okEd = MakeButton("OkEd", QStringLiteral("<-"), QRect(120, 2445, 510, 255), ped);
     connect(ed[3], &QLineEdit::returnPressed, okEd,
             [this] { okEd->setFocus(Qt::OtherFocusReason); });
     // Tab reads the frame as it stands: "···" sits between the title and the file.
@@ -141,8 +141,8 @@ void FTools::BuildLayout()
     connect(btCerc, &QPushButton::clicked, this, &FTools::Browse);
     connect(okEd, &QPushButton::clicked, this, &FTools::StoreTool);
 
-    btEsc = MakeButton("BtEsc", QStringLiteral("Esc"), TwipsRect(300, 2775, 795, 300), this);
-    btOk = MakeButton("BtOk", QStringLiteral("Ok"), TwipsRect(1200, 2775, 795, 300), this);
+    btEsc = MakeButton("BtEsc", QStringLiteral("Esc"), QRect(300, 2775, 795, 300), this);
+    btOk = MakeButton("BtOk", QStringLiteral("Ok"), QRect(1200, 2775, 795, 300), this);
     connect(btEsc, &QPushButton::clicked, this, &QWidget::close);
     connect(btOk, &QPushButton::clicked, this, &FTools::SaveAndClose);
 }

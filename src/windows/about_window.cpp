@@ -30,7 +30,7 @@ QFont AboutFont(qreal points, bool bold = false, const QString &family = Program
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
-    return ScaledFont(font);
+    return font;
 }
 
 QLabel *MakeLabel(QWidget *parent, const char *name, const QColor &color, const QFont &font,
@@ -38,8 +38,9 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QColor &color, const 
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
+    SetScaledFont(label, font);
     SetColour(label, QPalette::WindowText, color);
+    PlaceAt100(label, QRect()); // sized to its text and placed when the window is filled
     return label;
 }
 
@@ -83,31 +84,31 @@ Fabout::Fabout(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(AboutFont(9.75));
+    SetScaledFont(this, AboutFont(9.75));
     FillBackground(this, kBackground);
-    setFixedSize(Twips(5190), Twips(3615));
+    SizeTwips(this, 5190, 3615, true);
 
     titol = MakeLabel(this, "Titol", QColor(0x80, 0x00, 0x80),
                       AboutFont(18, true, QStringLiteral("Verdana")));
-    titol->setGeometry(TwipsRect(120, 0, 4455, 495));
+    PlaceTwips(titol, QRect(120, 0, 4455, 495));
     titol->setAlignment(Qt::AlignCenter);
 
     etVers = MakeLabel(this, "EtVers", QColor(0x80, 0x00, 0x00), AboutFont(9.75));
-    etVers->move(Twips(4560), Twips(120));
+    PlaceAt100(etVers, QRect(Twips100(4560), Twips100(120), 0, 0));
 
     descr = MakeLabel(this, "Descr", QColor(0x00, 0x00, 0x80), AboutFont(9.75));
-    descr->setGeometry(TwipsRect(120, 600, 4935, 615));
+    PlaceTwips(descr, QRect(120, 600, 4935, 615));
     descr->setAlignment(Qt::AlignCenter);
     descr->setWordWrap(true);
 
     im = new QLabel(this);
     im->setObjectName(QStringLiteral("Im"));
-    im->setGeometry(TwipsRect(240, 1320, 1815, 1695));
+    PlaceTwips(im, QRect(240, 1320, 1815, 1695));
     im->setScaledContents(true);
 
     pNom = new QFrame(this);
     pNom->setObjectName(QStringLiteral("PNom"));
-    pNom->setGeometry(TwipsRect(2520, 1680, 2415, 1095));
+    PlaceTwips(pNom, QRect(2520, 1680, 2415, 1095));
     FillBackground(pNom, kBackground);
 
     const QFont names = AboutFont(8.25);
@@ -120,7 +121,7 @@ Fabout::Fabout(QWidget *parent)
 
     btOk = new QPushButton(QStringLiteral("OK"), this);
     btOk->setObjectName(QStringLiteral("BtOk"));
-    btOk->setGeometry(TwipsRect(2040, 3120, 1095, 375));
+    PlaceTwips(btOk, QRect(2040, 3120, 1095, 375));
     btOk->setDefault(true);
     connect(btOk, &QPushButton::clicked, this, &QWidget::close);
 
@@ -166,11 +167,10 @@ void Fabout::Fill(Language language, const QString &path, const QString &version
 
     const QImage picture = LoadAboutPicture(path);
     im->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
-    if (picture.isNull())
-        pNom->move(ScaledPixels((Twips100(5190) -
-                                 static_cast<int>(std::lround(pNom->width() / ScaleFactor()))) /
-                                2),
-                   pNom->y());
+    if (picture.isNull()) {
+        const QRect frame = PlaceAt100(pNom);
+        PlaceAt100(pNom, frame.translated((Twips100(5190) - frame.width()) / 2 - frame.x(), 0));
+    }
 }
 
 // The author's line (with the year right after it), the e-mail line and the web line, each
@@ -182,9 +182,8 @@ void Fabout::PlaceNames()
         AdjustSizeScaled(label);
     // Laid out in pixels at 100 % and placed on the scale, so that every place is the factor
     // times the one at 100 %.
-    const double scale = ScaleFactor();
-    const auto shownWidth = [scale](const QLabel *label) {
-        return label->isHidden() ? 0 : static_cast<int>(std::lround(label->width() / scale));
+    const auto shownWidth = [](const QLabel *label) {
+        return label->isHidden() ? 0 : PlaceAt100(label).width();
     };
     const int gap = label1->isHidden() ? 0 : Twips100(60);
     const int authorWidth = shownWidth(label1) + gap + shownWidth(etAny);
@@ -193,16 +192,19 @@ void Fabout::PlaceNames()
     const int frameWidth = std::min(std::max(Twips100(2415), widest + 2 * kNamesMargin), width100);
     const int frameLeft =
         std::max(0, std::min(Twips100(2520), width100 - frameWidth - kNamesMargin));
-    pNom->setGeometry(ScaledPixels(frameLeft), Twips(1680), ScaledPixels(frameWidth), Twips(1095));
+    PlaceAt100(pNom, QRect(frameLeft, Twips100(1680), frameWidth, Twips100(1095)));
 
     const auto centred = [frameWidth](int lineWidth) {
         return std::max(0, (frameWidth - lineWidth) / 2);
     };
-    label1->move(ScaledPixels(centred(authorWidth)), Twips(240));
-    etAny->move(ScaledPixels(centred(authorWidth) + shownWidth(label1) + gap), Twips(240));
+    const auto put = [](QLabel *label, int left, int top) {
+        PlaceAt100(label, QRect(QPoint(left, top), PlaceAt100(label).size()));
+    };
+    put(label1, centred(authorWidth), Twips100(240));
+    put(etAny, centred(authorWidth) + shownWidth(label1) + gap, Twips100(240));
     int top = Twips100(480);
     for (QLabel *line : {etMail, etWeb}) {
-        line->move(ScaledPixels(centred(shownWidth(line))), ScaledPixels(top));
+        put(line, centred(shownWidth(line)), top);
         if (!line->isHidden())
             top += Twips100(240);
     }

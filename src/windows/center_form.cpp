@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +37,27 @@ void CenterForm(QWidget *window)
 
 void MoveByTwips(QWidget *window, int right, int down)
 {
-    window->move(window->x() + ScaledPixels(right / kTwipsPerPixel),
-                 window->y() + ScaledPixels(down / kTwipsPerPixel));
+    window->move(window->x() + ScaledPixels(right / kTwipsPerPixel, window),
+                 window->y() + ScaledPixels(down / kTwipsPerPixel, window));
+}
+
+void KeepOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen || window->isFullScreen())
+        return;
+    const QRect area = screen->availableGeometry();
+    // The window system's frame, as its window knows it (the widget learns it later).
+    const QWindow *handle = window->windowHandle();
+    const QRect frame =
+        window->geometry().marginsAdded(handle ? handle->frameMargins() : QMargins());
+    // As far as it fits: its caption and its left edge stay on the screen first.
+    const int left =
+        std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    if (left == frame.left() && top == frame.top())
+        return;
+    window->move(left, top); // a window's position is its frame's
 }
 
 } // namespace taluv

@@ -12,6 +12,15 @@ class QWidget;
 
 namespace taluv {
 
+// The colours the program's pictures share, named once: the paper they are drawn on (the
+// sketch's, the bench's, the theory sheet's, the text boxes' of the data), the fluid, the solid,
+// the weight's blue and the navy of the texts that explain.
+inline const QColor kPaper(0xFF, 0xFF, 0xE0);
+inline const QColor kFluid(0xC0, 0xFF, 0xFF);
+inline const QColor kSolid(0xC0, 0x40, 0x00);
+inline const QColor kWeight(0x00, 0x00, 0xC0);
+inline const QColor kNavy(0x00, 0x00, 0x80);
+
 // One colour of a widget's palette (its text, its background...).
 void SetColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
 

@@ -29,7 +29,7 @@ FView::FView(QWidget *parent)
     text->setAccessibleName(QStringLiteral("Texto del archivo"));
     setCentralWidget(text);
     setFocusProxy(text);
-    resize(Twips(9000), Twips(6000));
+    SizeTwips(this, 9000, 6000);
     CloseOnEscape(this);
 }
 

@@ -17,12 +17,9 @@
 // own files include it.
 namespace taluv {
 
-const QColor kPaper(0xFF, 0xFF, 0xE0);
-const QColor kNavy(0x00, 0x00, 0x80);
 const QColor kWords(0x00, 0x00, 0x00);
-const QColor kFluid(0xC0, 0xFF, 0xFF);
 const QColor kSolidAbove(0x80, 0x40, 0x00);
-const QColor kSolidBelow(0xC0, 0x40, 0x00);
+const QColor kSolidBelow = kSolid;
 const QColor kCaseSquare(0xC0, 0x00, 0x00);
 
 // Room left around a framed text, in pixels.

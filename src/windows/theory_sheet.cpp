@@ -234,13 +234,13 @@ FTeo::FTeo(QWidget *parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     CloseOnEscape(this);
-    setFont(ScaledFont(TheoryFont(kBody)));
+    SetScaledFont(this, TheoryFont(kBody));
     FillBackground(this, kPaper);
-    setFixedSize(Twips(6300), Twips(7710));
+    SizeTwips(this, 6300, 7710, true);
     // It takes the focus, so the arrows reach its reading caret.
     setFocusPolicy(Qt::StrongFocus);
     // The sheet opens where its layout places it, beside the main window, and is not centred.
-    move(Twips(5640), Twips(2655));
+    move(Twips(5640, this), Twips(2655, this));
     layout = LayOutTheory();
 }
 
@@ -305,7 +305,7 @@ void FTeo::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     // The page is laid out at 100 % and drawn on the window's scale: pens, fonts and places grow.
-    p.scale(ScaleFactor(), ScaleFactor());
+    p.scale(ScaleOf(this), ScaleOf(this));
 
     // 1. The vessel, the fluid, the solid across the surface and the forces on it.
     p.fillRect(QRect(kSketch.left(), kSurfaceY, kSketch.width(), kSketch.bottom() - kSurfaceY),

@@ -4,25 +4,24 @@
 
 #include "windows/window_scale.h"
 
+#include "windows/accessibility.h"
 #include "windows/geometry.h"
+#include "windows/scale_records.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLayout>
 #include <QMainWindow>
-#include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -31,70 +30,10 @@
 namespace taluv {
 namespace {
 
-// What a control was at 100 %, and what the scale last set, as properties of the control: a
-// value that differs from the last one set was placed by the window's own code on the scale of
-// that moment.
-constexpr char kBase[] = "taluvScaleBase";
-constexpr char kSet[] = "taluvScaleSet";
-constexpr char kFontBase[] = "taluvScaleFont";
-constexpr char kFontSet[] = "taluvScaleFontSet";
-constexpr char kMinimum[] = "taluvScaleMinimum";
-constexpr char kMaximum[] = "taluvScaleMaximum";
-constexpr char kMinimumSet[] = "taluvScaleMinimumSet";
-constexpr char kMaximumSet[] = "taluvScaleMaximumSet";
-constexpr char kIcon[] = "taluvScaleIcon";
-constexpr char kMargin[] = "taluvScaleMargin"; // a label's, around its text
-constexpr char kCentral[] = "taluvScaleCentral";
 constexpr char kSeen[] = "taluvScaleSeen";
-constexpr char kOffset[] = "taluvScaleOffset";
-constexpr char kFull[] = "taluvScaleFullScreen"; // its own size and limits are kept as they were
+constexpr char kTold[] = "taluvScaleTold"; // the step below the program's it said it is on
 
 WindowScale *installed = nullptr;
-
-int Round(double value)
-{
-    return static_cast<int>(std::lround(value));
-}
-
-// A length at 100 % from one on the scale `from`: exact for every length Twips placed, since
-// the rounding error divided by a scale of at least 1 stays under half a pixel.
-int Unscaled(int pixels, double from)
-{
-    return Round(pixels / from);
-}
-
-QRect UnscaledRect(const QRect &r, double from)
-{
-    return QRect(Unscaled(r.x(), from), Unscaled(r.y(), from), Unscaled(r.width(), from),
-                 Unscaled(r.height(), from));
-}
-
-QRect ScaledRectBy(const QRect &r, double to)
-{
-    return QRect(Round(r.x() * to), Round(r.y() * to), Round(r.width() * to),
-                 Round(r.height() * to));
-}
-
-QSize ScaledSize(const QSize &s, double to)
-{
-    const auto one = [to](int v) { return v >= QWIDGETSIZE_MAX ? v : Round(v * to); };
-    return QSize(one(s.width()), one(s.height()));
-}
-
-QSize UnscaledSize(const QSize &s, double from)
-{
-    const auto one = [from](int v) { return v >= QWIDGETSIZE_MAX ? v : Unscaled(v, from); };
-    return QSize(one(s.width()), one(s.height()));
-}
-
-QFont FontTimes(QFont font, double to)
-{
-    if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, Round(font.pixelSize() * to)));
-    else if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * to);
-    return font;
-}
 
 bool IsPopup(const QWidget *widget)
 {
@@ -102,83 +41,48 @@ bool IsPopup(const QWidget *widget)
     return type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen;
 }
 
-// Fonts: a control's own font set by the window's code on the scale `from` (ScaledFont), or the
-// application's for a window without one, shown times the scale.
-void RescaleFont(QWidget *widget, double from, double to)
+const QScreen *ScreenOf(const QWidget *window)
 {
-    const bool own = widget->testAttribute(Qt::WA_SetFont);
-    if (!own && !widget->isWindow())
-        return; // inherits its window's or its parent's scaled font
-    const QVariant set = widget->property(kFontSet);
-    if (!set.isValid() || set.value<QFont>() != widget->font())
-        widget->setProperty(kFontBase, own ? FontTimes(widget->font(), 1.0 / from)
-                                           : QApplication::font(widget));
-    const QFont scaled = FontTimes(widget->property(kFontBase).value<QFont>(), to);
-    widget->setFont(scaled);
-    widget->setProperty(kFontSet, widget->font());
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
 }
 
-void RescaleControl(QWidget *widget, double from, double to, QPoint offset)
+// The frame the window system puts around a window; before a window is first mapped it is not
+// known, and a usual caption and border count instead.
+QMargins FrameOf(const QWidget *window)
 {
-    RescaleFont(widget, from, to);
-    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-        if (!button->property(kIcon).isValid())
-            button->setProperty(kIcon, UnscaledSize(button->iconSize(), from));
-        button->setIconSize(ScaledSize(button->property(kIcon).toSize(), to));
-    }
-    if (auto *label = qobject_cast<QLabel *>(widget)) {
-        if (!label->property(kMargin).isValid())
-            label->setProperty(kMargin, Unscaled(label->margin(), from));
-        label->setMargin(Round(label->property(kMargin).toInt() * to));
-    }
-    const QWidget *parent = widget->parentWidget();
-    if (parent && (parent->layout() || qobject_cast<const QSplitter *>(parent))) {
-        // The layout (or the splitter) places it, within its size limits, which scale.
-        const QVariant minimum = widget->property(kMinimumSet);
-        const QVariant maximum = widget->property(kMaximumSet);
-        if (!minimum.isValid() || minimum.toSize() != widget->minimumSize() ||
-            maximum.toSize() != widget->maximumSize()) {
-            widget->setProperty(kMinimum, UnscaledSize(widget->minimumSize(), from));
-            widget->setProperty(kMaximum, UnscaledSize(widget->maximumSize(), from));
-        }
-        widget->setMinimumSize(ScaledSize(widget->property(kMinimum).toSize(), to));
-        widget->setMaximumSize(ScaledSize(widget->property(kMaximum).toSize(), to));
-        widget->setProperty(kMinimumSet, widget->minimumSize());
-        widget->setProperty(kMaximumSet, widget->maximumSize());
-        return;
-    }
-    const QVariant set = widget->property(kSet);
-    if (!set.isValid() || set.toRect() != widget->geometry()) {
-        const QRect placed = widget->geometry().translated(-widget->property(kOffset).toPoint());
-        widget->setProperty(kBase, UnscaledRect(placed, from));
-        widget->setProperty(kMinimum, UnscaledSize(widget->minimumSize(), from));
-        widget->setProperty(kMaximum, UnscaledSize(widget->maximumSize(), from));
-    }
-    widget->setMinimumSize(ScaledSize(widget->property(kMinimum).toSize(), to));
-    widget->setMaximumSize(ScaledSize(widget->property(kMaximum).toSize(), to));
-    widget->setGeometry(ScaledRectBy(widget->property(kBase).toRect(), to).translated(offset));
-    widget->setProperty(kOffset, offset);
-    widget->setProperty(kSet, widget->geometry());
+    const QWindow *handle = window->windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    if (!frame.isNull() || QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return frame;
+    return QMargins(4, 30, 4, 4);
 }
 
-// The controls below `parent`; windows of their own are rescaled apart, menus get their fonts.
-void RescaleChildren(QWidget *parent, const QWidget *contentRoot, double from, double to,
-                     QPoint offset)
+// The size a window asks on its present scale, frame included.
+QSize FramedSize(const QWidget *window)
 {
-    for (QObject *child : parent->children()) {
-        auto *widget = qobject_cast<QWidget *>(child);
-        if (!widget)
-            continue;
-        if (widget->isWindow()) {
-            if (qobject_cast<QMenu *>(widget)) {
-                RescaleFont(widget, from, to);
-                RescaleChildren(widget, contentRoot, from, to, QPoint());
-            }
-            continue;
-        }
-        RescaleControl(widget, from, to, parent == contentRoot ? offset : QPoint());
-        RescaleChildren(widget, contentRoot, from, to, offset);
-    }
+    const QMargins frame = FrameOf(window);
+    return window->size().grownBy(frame);
+}
+
+bool Fits(const QWidget *window, const QRect &area)
+{
+    const QSize framed = FramedSize(window);
+    return framed.width() <= area.width() && framed.height() <= area.height();
+}
+
+int StepBelow(double percent)
+{
+    const int steps = static_cast<int>(std::floor((percent - kScaleMinimum) / kScaleStep));
+    return std::clamp(kScaleMinimum + steps * kScaleStep, kScaleMinimum, kScaleMaximum);
+}
+
+// The window's status or description line, where it has one.
+QLabel *StatusLine(QWidget *window)
+{
+    for (const char *name : {"EtDscr", "EtEstado", "EtLab", "EtPract"})
+        if (auto *line = window->findChild<QLabel *>(QLatin1String(name)))
+            return line;
+    return nullptr;
 }
 
 // The program's settings, "TALUV/taluv.conf" in the user's configuration folder, where
@@ -226,63 +130,19 @@ void SaveScalePercent(int percent)
     settings.setValue(QStringLiteral("scale/percent"), percent);
 }
 
-void RescaleWindow(QWidget *window, double from, double to, QPoint offset)
+QString BelowTheStepText(int percent)
 {
-    if (!window || from <= 0 || to <= 0)
-        return;
-    auto *main = qobject_cast<QMainWindow *>(window);
-    QWidget *contentRoot = main && main->centralWidget() ? main->centralWidget() : window;
-    const bool fullScreen = window->isFullScreen() || window->windowState() & Qt::WindowFullScreen;
+    return QString::fromUtf8("Escala %1 % (la pantalla no admite más)").arg(percent);
+}
 
-    // The window's size limits and, for a main window, its central area below the menu bar
-    // (whose height follows its font), taken before the fonts change.
-    const QVariant set = window->property(kSet);
-    if (!window->property(kFull).isValid() && (!set.isValid() || set.toSize() != window->size())) {
-        window->setProperty(kMinimum, UnscaledSize(window->minimumSize(), from));
-        window->setProperty(kMaximum, UnscaledSize(window->maximumSize(), from));
-        window->setProperty(kBase, QRect(QPoint(), UnscaledSize(window->size(), from)));
-        if (main && main->centralWidget()) {
-            QSize central = window->size();
-            if (main->menuWidget())
-                central.rheight() -= main->menuWidget()->sizeHint().height();
-            window->setProperty(kCentral, UnscaledSize(central, from));
-        }
-    }
-    // A splitter's division, taken before its window is resized: the splitter would give the
-    // whole growth to its stretching part.
-    QList<std::pair<QSplitter *, QList<int>>> divisions;
-    if (from != to) {
-        for (QSplitter *splitter : window->findChildren<QSplitter *>()) {
-            if (splitter->window() != window)
-                continue; // a window of its own, rescaled apart
-            QList<int> sizes = splitter->sizes();
-            for (int &size : sizes)
-                size = Round(Unscaled(size, from) * to);
-            divisions.append({splitter, sizes});
-        }
-    }
-    RescaleFont(window, from, to);
-    RescaleChildren(window, contentRoot, from, to, offset);
-    if (!fullScreen) {
-        window->setMinimumSize(ScaledSize(window->property(kMinimum).toSize(), to));
-        window->setMaximumSize(ScaledSize(window->property(kMaximum).toSize(), to));
-        QSize size = ScaledSize(window->property(kBase).toRect().size(), to);
-        if (main && main->centralWidget()) {
-            size = ScaledSize(window->property(kCentral).toSize(), to);
-            if (main->menuWidget())
-                size.rheight() += main->menuWidget()->sizeHint().height();
-        }
-        window->resize(size);
-    }
-    for (const auto &[splitter, sizes] : divisions)
-        splitter->setSizes(sizes);
-    window->setProperty(kSet, window->size());
-    window->setProperty(kSeen, true);
+int WindowPercent(const QWidget *window)
+{
+    return static_cast<int>(std::lround(ScaleOf(window) * 100));
 }
 
 WindowScale::WindowScale(QObject *parent)
     : QObject(parent)
-    , percent(Round(ScaleFactor() * 100))
+    , percent(static_cast<int>(std::lround(ScaleFactor() * 100)))
 {
     installed = this;
 }
@@ -298,24 +158,93 @@ WindowScale *ProgramWindowScale()
     return installed;
 }
 
-void WindowScale::Apply(double factor)
+// The program's step, or the largest below it at which the window fits its screen: tried from
+// the step down, the first guess from how far the window overflows at the step.
+void WindowScale::Fit(QWidget *window)
 {
-    const double from = ScaleFactor();
-    SetScaleFactor(factor);
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (widget->isWindow() && !IsPopup(widget) && widget->property(kSeen).isValid())
-            RescaleWindow(widget, from, factor);
+    const QRect area = ScreenOf(window)->availableGeometry();
+    int step = percent;
+    RescaleWindow(window, step / 100.0);
+    if (!Fits(window, area) && step > kScaleMinimum) {
+        const QSize framed = FramedSize(window);
+        const double room = std::min(double(area.width()) / framed.width(),
+                                     double(area.height()) / framed.height());
+        int failed = step;
+        step = std::min(StepBelow(step * room), step - kScaleStep);
+        RescaleWindow(window, step / 100.0);
+        while (step > kScaleMinimum && !Fits(window, area)) {
+            failed = step;
+            step -= kScaleStep;
+            RescaleWindow(window, step / 100.0);
+        }
+        // A window that grows less than its scale (a layout's) may fit a step higher.
+        while (step + kScaleStep < failed) {
+            RescaleWindow(window, (step + kScaleStep) / 100.0);
+            if (!Fits(window, area)) {
+                RescaleWindow(window, step / 100.0);
+                break;
+            }
+            step += kScaleStep;
+        }
     }
-    emit scaleChanged(factor);
+    window->setProperty(kSeen, true);
+    if (step < percent && window->property(kTold).toInt() != step) {
+        window->setProperty(kTold, step);
+        const QString text = BelowTheStepText(step);
+        // On the next turn of the event loop, after what the window's start shows there.
+        if (QLabel *line = StatusLine(window))
+            QMetaObject::invokeMethod(
+                line, [line, text] { line->setText(text); }, Qt::QueuedConnection);
+        Announce(window, text);
+    } else if (step == percent) {
+        window->setProperty(kTold, QVariant());
+    }
+    KeepOnScreen(window);
+}
+
+int WindowScale::LargestStep() const
+{
+    auto *main = qobject_cast<QMainWindow *>(mainWindow.data());
+    if (!main || !main->property(records::kSize).isValid())
+        return kScaleMaximum;
+    const QRect area = ScreenOf(main)->availableGeometry();
+    const QSize central = main->property(records::kSize).toSize();
+    // The menu bar's height at 100 %: its font is on the window's scale once the window is seen.
+    const double shown = main->property(kSeen).isValid() ? ScaleOf(main) : 1.0;
+    const double menu = main->menuWidget() ? main->menuWidget()->sizeHint().height() / shown : 0.0;
+    const QMargins frame = FrameOf(main);
+    for (int step = kScaleMaximum; step > kScaleMinimum; step -= kScaleStep) {
+        const double s = step / 100.0;
+        if (std::lround(central.width() * s) + frame.left() + frame.right() <= area.width() &&
+            std::lround((central.height() + menu) * s) + frame.top() + frame.bottom() <=
+                area.height())
+            return step;
+    }
+    return kScaleMinimum;
 }
 
 void WindowScale::SetPercent(int newPercent)
 {
-    newPercent = std::clamp(newPercent, kScaleMinimum, kScaleMaximum);
+    newPercent = std::clamp(newPercent, kScaleMinimum, std::max(kScaleMinimum, LargestStep()));
+    SaveScalePercent(newPercent);
+    if (newPercent == percent)
+        return;
     percent = newPercent;
-    SaveScalePercent(percent);
-    if (newPercent / 100.0 != ScaleFactor())
-        Apply(newPercent / 100.0);
+    SetScaleFactor(percent / 100.0);
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->property(kSeen).isValid() && widget != fullScreenWindow)
+            Fit(widget);
+    }
+}
+
+void WindowScale::Leave(QWidget *window)
+{
+    fullScreenWindow = nullptr;
+    window->showNormal();
+    // Its size, its limits and its content's places come back from their records.
+    window->setProperty(records::kOffset, QVariant());
+    RescaleWindow(window, ScaleOf(window));
+    Fit(window);
 }
 
 void WindowScale::ZoomIn()
@@ -338,53 +267,58 @@ void WindowScale::ZoomReset()
 
 void WindowScale::ToggleFullScreen(QWidget *window)
 {
-    if (fullScreenWindow) {
-        QWidget *was = fullScreenWindow;
-        fullScreenWindow = nullptr;
-        was->showNormal();
-        // Its size, its limits and its content's places come back from their records.
-        Apply(percent / 100.0);
-        was->setProperty(kFull, QVariant());
-        return;
-    }
     if (!window)
         return;
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
+    window = window->window();
+    if (fullScreenWindow) {
+        QWidget *was = fullScreenWindow;
+        Leave(was);
+        if (was == window)
+            return;
+    }
     if (!window->property(kSeen).isValid())
-        RescaleWindow(window, ScaleFactor(), ScaleFactor());
-    // The content at 100 %: a main window's central area below its menu bar, or the window.
+        Fit(window);
+    // The content at 100 %: a main window's central area below its menu bar, a window's recorded
+    // size, or the size its layout asks on its scale brought back to 100 %.
+    const double now = ScaleOf(window);
     auto *main = qobject_cast<QMainWindow *>(window);
-    const bool central = main && main->centralWidget();
-    const QSize content =
-        central ? window->property(kCentral).toSize() : window->property(kBase).toRect().size();
+    const QVariant recorded = window->property(records::kSize);
+    QSizeF content = recorded.isValid() ? QSizeF(recorded.toSize()) : QSizeF(window->size()) / now;
+    const double menu =
+        main && main->menuWidget() ? main->menuWidget()->sizeHint().height() / now : 0.0;
     if (content.isEmpty())
         return;
-    const QSize area = screen->geometry().size();
-    const int menu = central && main->menuWidget() ? main->menuWidget()->sizeHint().height() : 0;
-    const double fit = std::min(double(area.width()) / content.width(),
-                                double(area.height() - menu) / content.height());
+    const QSize area = ScreenOf(window)->geometry().size();
+    const double fit =
+        std::min(area.width() / content.width(), area.height() / (content.height() + menu));
     fullScreenWindow = window;
-    window->setProperty(kFull, true);
-    Apply(fit);
     window->setMinimumSize(0, 0);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     window->showFullScreen();
-    const int barHeight =
-        central && main->menuWidget() ? main->menuWidget()->sizeHint().height() : 0;
-    const QPoint offset((area.width() - Round(content.width() * fit)) / 2,
-                        (area.height() - barHeight - Round(content.height() * fit)) / 2);
-    RescaleWindow(window, fit, fit, offset);
-    emit scaleChanged(fit);
+    const int bar = main && main->menuWidget() ? static_cast<int>(std::lround(menu * fit)) : 0;
+    const QPoint offset(
+        static_cast<int>((area.width() - std::lround(content.width() * fit)) / 2),
+        static_cast<int>((area.height() - bar - std::lround(content.height() * fit)) / 2));
+    RescaleWindow(window, fit, recorded.isValid() ? offset : QPoint());
 }
 
 bool WindowScale::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show) {
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && widget->isWindow() && !IsPopup(widget) && !widget->property(kSeen).isValid())
-            RescaleWindow(widget, ScaleFactor(), ScaleFactor());
+        if (widget && widget->isWindow() && !IsPopup(widget) &&
+            !widget->property(kSeen).isValid()) {
+            if (!mainWindow && qobject_cast<QMainWindow *>(widget)) {
+                // A kept step at which the main window does not fit its screen is lowered.
+                mainWindow = widget;
+                widget->setProperty(records::kScale, ScaleOf(widget));
+                if (LargestStep() < percent)
+                    SetPercent(LargestStep());
+            }
+            Fit(widget);
+        } else if (widget && widget->isWindow() && !IsPopup(widget)) {
+            KeepOnScreen(widget); // shown again: where it was may be off the screen now
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -24,18 +24,24 @@ constexpr int kScaleStep = 25;
 int SavedScalePercent();
 void SaveScalePercent(int percent);
 
-// Puts a window that was built on the scale `from` on the scale `to`: every control's place and
-// size, the window's size limits, fonts, icon sizes and labels' margins, each as its value at
-// 100 % times `to`, rounded to the nearest pixel. A window shown for the first time was built by
-// Twips on the current scale with fonts at 100 %. Controls placed by a layout or a splitter are
-// left to it, within their size limits on the scale. `offset` moves the content (the children of
-// the window, or of a main window's central widget).
-void RescaleWindow(QWidget *window, double from, double to, QPoint offset = QPoint());
+// Puts a window on the scale `to`: every control's recorded place at 100 % (PlaceTwips), the
+// window's recorded size (SizeTwips) or, for a window laid out by a layout without one, the size
+// its layout asks once its fonts are on the scale; fonts, icon sizes, labels' margins and the
+// size limits of laid-out controls, each its value at 100 % times `to`. The values at 100 % not
+// set through the helpers are taken the first time the window is shown, on the scale it was
+// built on. `offset` moves the content (the children of the window, or of a main window's
+// central widget) while it is full screen.
+void RescaleWindow(QWidget *window, double to, QPoint offset = QPoint());
 
-// The scale of every window of the program, stepped by the items of "Ver" (view_menu.h): one
-// step up or down, 100 %, and full screen (the content scaled to fit the screen and centred;
-// again goes back). Installed on the application, it brings each window to the current scale when
-// it is first shown, and saves a chosen scale for the next start.
+// The text a window below the program's step shows once in its status or description line and
+// announces.
+QString BelowTheStepText(int percent);
+
+// The program's step and every window's own scale: the step, or where a window would not fit the
+// available area of its screen at it (frame included), the largest step at which it fits, never
+// below 100 %. Installed on the application, it puts each window on its scale when it is first
+// shown and keeps it inside its screen. The items of "Ver" (view_menu.h) step it: one step up or
+// down, 100 %, and full screen.
 class WindowScale : public QObject
 {
     Q_OBJECT
@@ -44,34 +50,42 @@ public:
     explicit WindowScale(QObject *parent = nullptr);
     ~WindowScale() override;
 
+    // The program's step.
     int Percent() const { return percent; }
-    // The whole program on a new scale (a step between 100 and 300): every open window follows,
-    // and the percentage is saved.
+    // The program on a new step (between 100 and the largest at which the main window fits its
+    // screen): every open window follows, and the step is saved.
     void SetPercent(int newPercent);
     // "Ampliar", "Reducir" and "Tamaño normal": one step up, one down, 100 % (none while a
     // window is full screen).
     void ZoomIn();
     void ZoomOut();
     void ZoomReset();
-    // "Pantalla completa": the window full screen, or back from it; a window that is full
-    // screen comes back first.
+    // "Pantalla completa": the window fills its screen, its content on the scale that fits,
+    // keeping its proportions, centred; a window that was full screen comes back first, and F11
+    // in it brings it back.
     void ToggleFullScreen(QWidget *window);
-
-signals:
-    // After every window has been rescaled, for windows that place controls themselves.
-    void scaleChanged(double factor);
+    // The largest step at which the main window (the first main window shown) fits its screen.
+    int LargestStep() const;
+    // A window whose content grew (the practice solution) put again on the largest step at which
+    // it fits its screen.
+    void FitAgain(QWidget *window) { Fit(window); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void Apply(double factor);
+    void Fit(QWidget *window);
+    void Leave(QWidget *window);
 
     int percent = 100;
+    QPointer<QWidget> mainWindow;
     QPointer<QWidget> fullScreenWindow;
 };
 
 // The WindowScale installed on the application, or null.
 WindowScale *ProgramWindowScale();
+
+// The percentage a window is shown on.
+int WindowPercent(const QWidget *window);
 
 } // namespace taluv

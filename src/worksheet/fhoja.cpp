@@ -11,6 +11,7 @@
 #include "worksheet/sheet_arguments.h"
 #include "worksheet/sheet_document.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -76,18 +77,18 @@ void FHoja::BuildControls()
     auto *familiesLabel = new QLabel(QStringLiteral("Familias:"), this);
     form->addWidget(familiesLabel, row, 0, Qt::AlignLeft | Qt::AlignTop);
     auto *families = new QGridLayout;
-    families->setHorizontalSpacing(24);
+    families->setHorizontalSpacing(Twips(360));
     for (int f = 0; f < kFamilyCount; ++f) {
         auto *column = new QVBoxLayout;
-        column->setSpacing(2);
+        column->setSpacing(Twips(30));
         auto *box = new QCheckBox(QString::fromUtf16(kFamilyCaptions[f]), this);
         const QChar letter = FamilyLetter(static_cast<ProblemFamily>(f));
         box->setObjectName(QStringLiteral("ChFam%1").arg(letter));
         box->setChecked(true);
         box->setAccessibleName(box->text());
-        QFont bold = box->font();
+        QFont bold = QApplication::font(box); // at 100 %
         bold.setBold(true);
-        box->setFont(bold);
+        SetScaledFont(box, bold);
         column->addWidget(box);
         chain << box;
         const QStringList options = SplitOptions(Family(static_cast<ProblemFamily>(f)).options);
@@ -101,7 +102,7 @@ void FHoja::BuildControls()
             option->setChecked(true);
             option->setAccessibleName(caption);
             option->setAccessibleDescription(box->text());
-            option->setContentsMargins(20, 0, 0, 0);
+            option->setContentsMargins(Twips(300), 0, 0, 0);
             column->addWidget(option);
             option->setProperty("option", k + 1);
             optionBoxes[static_cast<std::size_t>(f)] << option;

@@ -4,27 +4,41 @@
 
 // Every window on the projector's scale: each control's place and size the factor times the one
 // at 100 %, its font by the factor, whether the window opens on the scale or is rescaled while
-// open; the keys, the kept scale and a picture of the main window at 200 %.
+// open; the keys, the kept scale and a picture of the main window at 200 %. Run on a large screen,
+// and its table of every window at every step once on each classroom screen (1024x768, 1366x768,
+// 1920x1080): each window on the scale its screen admits, whole, inside the screen.
 
 #include "app/main_window.h"
 #include "desktop_state_fixture.h"
 #include "find_child.h"
+#include "own_home.h"
 #include "problems/option_chooser.h"
 #include "problems/problems_window.h"
 #include "test_files.h"
+#include "windows/accessibility.h"
 #include "windows/geometry.h"
+#include "windows/scaled_style.h"
+#include "windows/text_viewer.h"
 #include "windows/window_scale.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -51,6 +65,7 @@ struct Look
     QMap<QString, std::pair<QSize, QSize>> limits; // least and largest, of the laid-out controls
     QMap<QString, QRect> divided; // the places a splitter gives, give or take its handle
     QMap<QString, double> fonts;  // pixels, or points when the font is sized in points
+    QSet<QString> labels;         // one-line labels, which widen to keep their text whole
     QSize size;
 };
 
@@ -79,6 +94,8 @@ Look LookOf(QWidget *window)
             look.limits.insert(key, {w->minimumSize(), w->maximumSize()});
         else
             look.places.insert(key, w->geometry());
+        if (const auto *label = qobject_cast<QLabel *>(w); label && !label->wordWrap())
+            look.labels.insert(key);
         if (w->testAttribute(Qt::WA_SetFont))
             look.fonts.insert(key, FontSize(w->font()));
     }
@@ -140,7 +157,9 @@ private slots:
     void pictureAtTwiceTheSize();
     void benchAtTwiceTheSize();
     void fullScreenFitsAndCentres();
-    void largerThanTheScreenKeepsItsCaptionOnIt();
+    void keptStepTheScreenDoesNotAdmitIsLowered();
+    void wholeAtEveryScale_data();
+    void wholeAtEveryScale();
 
 private:
     QWidget *Open(const QString &which);
@@ -150,12 +169,16 @@ private:
     std::unique_ptr<WindowScale> scale;
     std::unique_ptr<Form1> form;
     QPointer<QWidget> own;
+    std::unique_ptr<QPrinter> printer;
+    OwnHome home;
 };
 
 void WindowScaleTest::initTestCase()
 {
-    // The kept scale goes to a test folder of settings, never to the user's.
-    QStandardPaths::setTestModeEnabled(true);
+    // The kept scale goes to a test folder of settings in a home of this run's own, never to the
+    // user's nor to another run's (the table runs on three screens at once).
+    QVERIFY(home.Make());
+    QApplication::setStyle(new ScaledStyle);
 }
 
 void WindowScaleTest::init()
@@ -223,6 +246,34 @@ QWidget *WindowScaleTest::Open(const QString &which)
             return nullptr;
         return trigger("OpHlp", "FHelp");
     }
+    if (which == QLatin1String("FView")) {
+        if (!WriteBytes("Nota.txt", "Agua\r\n1\r\n"))
+            return nullptr;
+        return ShowTextFile(QStringLiteral("Nota.txt"), form.get());
+    }
+    if (which == QLatin1String("QPrintPreviewDialog") || which == QLatin1String("QPrintDialog")) {
+        // As the worksheet window opens them, on a PDF printer.
+        printer = std::make_unique<QPrinter>();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        if (which == QLatin1String("QPrintDialog"))
+            own = new QPrintDialog(printer.get(), form.get());
+        else
+            own = new QPrintPreviewDialog(printer.get(), form.get());
+        own->setObjectName(which);
+        own->show();
+        return own.data();
+    }
+    if (which == QLatin1String("QMessageBox")) {
+        // As the real desktop shows one, with a long text.
+        own = new QMessageBox(
+            QMessageBox::Warning, QStringLiteral("TALUV"),
+            QStringLiteral("No se puede guardar el fichero de problemas: el disco está lleno o "
+                           "la carpeta es de sólo lectura."),
+            QMessageBox::Ok | QMessageBox::Cancel, form.get());
+        own->setObjectName(QStringLiteral("Aviso de error"));
+        own->show();
+        return own.data();
+    }
     if (which == QLatin1String("FTria")) {
         auto *chooser = new FTria;
         chooser->Prepare(QString(), QStringLiteral("Ds;Df;M"), state.language);
@@ -282,7 +333,10 @@ void WindowScaleTest::everyWindowTakesTheScale()
     if (!whileOpen) {
         Close(opened);
         if (window == QLatin1String("Form1") || window == QLatin1String("FHoja")) {
+            scale.reset();
             SetScaleFactor(factor); // as a start with the kept scale does
+            scale = std::make_unique<WindowScale>();
+            qApp->installEventFilter(scale.get());
             form = std::make_unique<Form1>(state, desktop);
             form->show();
         } else {
@@ -299,9 +353,14 @@ void WindowScaleTest::everyWindowTakesTheScale()
     QCOMPARE(scaled.places.keys(), today.places.keys());
     for (auto at = today.places.cbegin(); at != today.places.cend(); ++at) {
         const QRect &was = at.value();
-        const QRect want(Times(was.x(), factor), Times(was.y(), factor), Times(was.width(), factor),
-                         Times(was.height(), factor));
-        if (scaled.places.value(at.key()) != want)
+        // Edges scaled: what touches at 100 % touches on the scale.
+        const QRect want(Times(was.x(), factor), Times(was.y(), factor),
+                         Times(was.x() + was.width(), factor) - Times(was.x(), factor),
+                         Times(was.y() + was.height(), factor) - Times(was.y(), factor));
+        QRect is = scaled.places.value(at.key());
+        if (today.labels.contains(at.key()) && is.width() > want.width())
+            is.setWidth(want.width());
+        if (is != want)
             QFAIL(qPrintable(QStringLiteral("%1: %2,%3 %4x%5 at 100 %, %6,%7 %8x%9 scaled")
                                  .arg(at.key())
                                  .arg(was.x())
@@ -430,22 +489,22 @@ void WindowScaleTest::fullScreenFitsAndCentres()
 {
     const QSize today = form->centralWidget()->size();
     const QPoint sketch = Find<QWidget>(form.get(), "Esquema")->pos();
+    const int menu = form->menuWidget()->sizeHint().height(); // at 100 %: it grows with the fit
     QTest::keyClick(form.get(), Qt::Key_F11);
     QVERIFY(form->windowState() & Qt::WindowFullScreen);
     const QSize screen = form->screen()->geometry().size();
-    const int menu = form->menuWidget()->sizeHint().height();
     const double fit = std::min(double(screen.width()) / today.width(),
-                                double(screen.height() - menu) / today.height());
-    QCOMPARE(ScaleFactor(), fit);
+                                double(screen.height()) / (today.height() + menu));
+    QCOMPARE(ScaleOf(form.get()), fit);
     const QPoint offset((screen.width() - Times(today.width(), fit)) / 2,
-                        (screen.height() - menu - Times(today.height(), fit)) / 2);
+                        (screen.height() - Times(menu, fit) - Times(today.height(), fit)) / 2);
     QCOMPARE(Find<QWidget>(form.get(), "Esquema")->pos(),
              QPoint(Times(sketch.x(), fit), Times(sketch.y(), fit)) + offset);
     QCOMPARE(SavedScalePercent(), 100); // the fit is not kept
 
     QTest::keyClick(form.get(), Qt::Key_F11);
     QVERIFY(!(form->windowState() & Qt::WindowFullScreen));
-    QCOMPARE(ScaleFactor(), 1.0);
+    QCOMPARE(ScaleOf(form.get()), 1.0);
     QCOMPARE(Find<QWidget>(form.get(), "Esquema")->pos(), sketch);
     QCOMPARE(form->centralWidget()->size(), today);
 
@@ -461,22 +520,176 @@ void WindowScaleTest::fullScreenFitsAndCentres()
     QTest::keyClick(densities, Qt::Key_F11);
     QVERIFY(densities->windowState() & Qt::WindowFullScreen);
     QTest::keyClick(densities, Qt::Key_F11);
-    QCOMPARE(ScaleFactor(), 1.5);
+    QCOMPARE(ScaleOf(densities), 1.5);
     QCOMPARE(densities->size(), fixed);
     QCOMPARE(densities->maximumSize(), fixed);
+
+    // F11 in another window while one is full screen: that one comes back, this one goes full.
+    // (A key is pressed in the active window: each is made active first.)
+    const auto pressIn = [](QWidget *window) {
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        QTest::keyClick(window, Qt::Key_F11);
+    };
+    pressIn(form.get());
+    QVERIFY(form->windowState() & Qt::WindowFullScreen);
+    pressIn(densities);
+    QVERIFY(!(form->windowState() & Qt::WindowFullScreen));
+    QVERIFY(densities->windowState() & Qt::WindowFullScreen);
+    QCOMPARE(ScaleOf(form.get()), 1.5);
+    pressIn(densities);
+    QVERIFY(!(densities->windowState() & Qt::WindowFullScreen));
 }
 
-// Centred, a window larger than the screen would put its caption and menus above it.
-void WindowScaleTest::largerThanTheScreenKeepsItsCaptionOnIt()
+// A kept step at which the main window does not fit its screen is lowered at start to the largest
+// at which it does, and Ctrl++ stops there: the window lies inside the screen's available area.
+void WindowScaleTest::keptStepTheScreenDoesNotAdmitIsLowered()
 {
     form.reset();
-    SetScaleFactor(3.0);
+    scale.reset();
+    SaveScalePercent(kScaleMaximum);
+    SetScaleFactor(SavedScalePercent() / 100.0); // as a start with the kept step does
+    scale = std::make_unique<WindowScale>();
+    qApp->installEventFilter(scale.get());
     form = std::make_unique<Form1>(state, desktop);
     form->show();
-    const QRect screen = form->screen()->geometry();
-    QVERIFY(form->frameGeometry().height() > screen.height());
-    QCOMPARE(form->frameGeometry().top(), screen.top());
-    QVERIFY(form->frameGeometry().left() >= screen.left());
+    const QRect area = form->screen()->availableGeometry();
+    const int largest = scale->LargestStep();
+    QCOMPARE(scale->Percent(), largest);
+    QCOMPARE(WindowPercent(form.get()), largest);
+    QCOMPARE(SavedScalePercent(), largest);
+    QVERIFY(area.contains(form->frameGeometry()));
+    PressScaleKey(Qt::Key_Plus);
+    QCOMPARE(scale->Percent(), largest);
+    if (largest < kScaleMaximum) {
+        // A step more and it would not fit.
+        const double more = double(largest + kScaleStep) / largest;
+        QVERIFY(Times(form->width(), more) > area.width() ||
+                Times(form->height(), more) > area.height());
+    }
+}
+
+namespace {
+
+// The named controls shown in a window (Qt's own parts and what scrolls inside a scroll area
+// aside), each with its place in the window.
+QList<std::pair<QWidget *, QRect>> Shown(QWidget *window)
+{
+    QList<std::pair<QWidget *, QRect>> shown;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->isWindow() || w->window() != window || w->objectName().isEmpty() ||
+            w->objectName().startsWith(QLatin1String("qt_")) || !w->isVisibleTo(window) ||
+            w->objectName() == QLatin1String("Aviso"))
+            continue;
+        bool scrolls = false;
+        for (QWidget *up = w->parentWidget(); up && up != window; up = up->parentWidget())
+            scrolls = scrolls || qobject_cast<QAbstractScrollArea *>(up);
+        if (!scrolls)
+            shown.append({w, QRect(w->mapTo(window, QPoint()), w->size())});
+    }
+    return shown;
+}
+
+// The pairs of sibling controls that overlap, by name.
+QSet<QString> Overlapping(QWidget *window)
+{
+    QSet<QString> pairs;
+    const auto shown = Shown(window);
+    for (const auto &[a, ra] : shown)
+        for (const auto &[b, rb] : shown)
+            if (a != b && a->parentWidget() == b->parentWidget() && ra.intersects(rb))
+                pairs.insert(a->objectName() + QLatin1Char('|') + b->objectName());
+    return pairs;
+}
+
+// The labels whose one-line text does not fit their width.
+QSet<QString> Cut(QWidget *window)
+{
+    QSet<QString> cut;
+    for (const auto &[w, place] : Shown(window)) {
+        const auto *label = qobject_cast<QLabel *>(w);
+        if (!label || label->wordWrap() || label->text().trimmed().isEmpty() ||
+            label->text().contains(u'<'))
+            continue;
+        int advance = 0;
+        for (const QString &line : label->text().split(u'\n'))
+            advance = std::max(advance, label->fontMetrics().horizontalAdvance(line.trimmed()));
+        const int room = label->contentsRect().width() - 2 * label->margin();
+        if (advance > room + 1)
+            cut.insert(label->objectName());
+    }
+    return cut;
+}
+
+} // namespace
+
+void WindowScaleTest::wholeAtEveryScale_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("percent");
+    for (const char *window :
+         {"Form1", "FDens", "FTools", "FTeo", "Fabout", "FPrbls", "FTria", "FHoja", "FLab",
+          "FPract", "FHelp", "FView", "QMessageBox", "QPrintPreviewDialog", "QPrintDialog"})
+        for (const int percent : {100, 175, 200, 300})
+            QTest::addRow("%s %d %%", window, percent) << window << percent;
+}
+
+// Each window on the scale its screen admits at the program's step: inside the screen's available
+// area, no control cut by the window's edge or over a sibling it was not over at 100 %, each
+// label's text within its width; below the step, it says so once; F11 fills the screen.
+void WindowScaleTest::wholeAtEveryScale()
+{
+    QFETCH(QString, window);
+    QFETCH(int, percent);
+
+    QWidget *opened = Open(window);
+    QVERIFY(opened);
+    const QSet<QString> overlapping = Overlapping(opened);
+    const QSet<QString> cut = Cut(opened);
+    if (opened != form.get())
+        Close(opened);
+    scale->SetPercent(percent);
+    QVERIFY(scale->Percent() <= percent);
+    opened = Open(window);
+    QVERIFY(opened);
+
+    if (window == QLatin1String("FPract")) // its solution grows it, within the screen
+        Find<QPushButton>(opened, "BtSolucion")->click();
+    const int shown = WindowPercent(opened);
+    QVERIFY(shown >= kScaleMinimum && shown <= scale->Percent());
+    const QRect area = opened->screen()->availableGeometry();
+    QVERIFY2(area.contains(opened->frameGeometry()),
+             qPrintable(QStringLiteral("at %1 %: %6,%7 %2x%3 on a screen of %4x%5")
+                            .arg(shown)
+                            .arg(opened->frameGeometry().width())
+                            .arg(opened->frameGeometry().height())
+                            .arg(area.width())
+                            .arg(area.height())
+                            .arg(opened->frameGeometry().x())
+                            .arg(opened->frameGeometry().y())));
+    // (The practice window announces its exercise after it is shown: the latest text wins.)
+    if (shown < scale->Percent() && window != QLatin1String("FPract"))
+        QCOMPARE(LastAnnouncement(opened), BelowTheStepText(shown));
+    const QRect inside = opened->rect();
+    for (const auto &[w, place] : Shown(opened))
+        QVERIFY2(inside.contains(place),
+                 qPrintable(QStringLiteral("%1 cut by the window's edge at %2 %")
+                                .arg(w->objectName())
+                                .arg(shown)));
+    const QSet<QString> newlyOver = Overlapping(opened) - overlapping;
+    QVERIFY2(newlyOver.isEmpty(), qPrintable(QStringList(newlyOver.values()).join(u' ')));
+    const QSet<QString> newlyCut = Cut(opened) - cut;
+    QVERIFY2(newlyCut.isEmpty(), qPrintable(QStringList(newlyCut.values()).join(u' ')));
+
+    // F11 fills the screen, and comes back to the window's scale.
+    scale->ToggleFullScreen(opened);
+    QCoreApplication::processEvents(); // the window system's answer to the new state
+    QCOMPARE(opened->geometry(), opened->screen()->geometry());
+    for (const auto &[w, place] : Shown(opened))
+        QVERIFY2(opened->rect().contains(place),
+                 qPrintable(w->objectName() + QStringLiteral(" cut full screen")));
+    scale->ToggleFullScreen(opened);
+    QCOMPARE(WindowPercent(opened), shown);
 }
 
 QTEST_MAIN(WindowScaleTest)
