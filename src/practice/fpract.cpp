@@ -8,6 +8,7 @@
 
 #include "platform/desktop.h"
 #include "practice/practice_record.h"
+#include "worksheet/series_controls.h"
 #include "problems/option_chooser.h"
 #include "windows/accessibility.h"
 #include "windows/decimal_comma.h"
@@ -205,9 +206,7 @@ void FPract::Next()
 {
     const std::optional<SheetSettings> settings = Settings();
     if (!settings) {
-        desktop.ShowMessage(this,
-                            QStringLiteral("La semilla debe ser un número entero entre 0 y "
-                                           "4294967295"),
+        desktop.ShowMessage(this, QString::fromUtf16(kSeedRefusal),
                             QString::fromUtf16(kSheetRefusalTitle));
         idSemilla->setFocus();
         return;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "practice/practice_series.h"
+#include "worksheet/series_controls.h"
 
 #include <QDialog>
 #include <QList>
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -93,8 +95,7 @@ private:
     QLineEdit *idNombre = nullptr;
     QPushButton *btResultados = nullptr;
     QLabel *etEstado = nullptr;
-    std::array<QCheckBox *, kFamilyCount> familyBoxes{};
-    std::array<QList<QCheckBox *>, kFamilyCount> optionBoxes;
+    std::unique_ptr<SeriesControls> seriesControls; // the families and options
     QComboBox *lstFluido = nullptr;
     QLineEdit *idSemilla = nullptr;
     QSpinBox *idTol = nullptr;

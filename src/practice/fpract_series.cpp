@@ -8,6 +8,7 @@
 
 #include "windows/geometry.h"
 #include "windows/look.h"
+#include "worksheet/series_controls.h"
 #include "worksheet/sheet_arguments.h"
 
 #include <QApplication>
@@ -32,45 +33,9 @@ QWidget *FPract::BuildSeriesControls()
     group->setObjectName(QStringLiteral("PSerie"));
     auto *form = new QGridLayout(group);
 
-    auto *families = new QGridLayout;
-    families->setHorizontalSpacing(Twips(360));
-    for (int f = 0; f < kFamilyCount; ++f) {
-        const auto family = static_cast<ProblemFamily>(f);
-        auto *column = new QVBoxLayout;
-        column->setSpacing(Twips(30));
-        const QChar letter = FamilyLetter(family);
-        auto *box = new QCheckBox(QString::fromUtf16(kFamilyCaptions[f]), group);
-        box->setObjectName(QStringLiteral("ChFam%1").arg(letter));
-        box->setChecked(true);
-        box->setAccessibleName(box->text());
-        QFont bold = QApplication::font(box); // at 100 %
-        bold.setBold(true);
-        SetScaledFont(box, bold);
-        column->addWidget(box);
-        seriesChain << box;
-        const QStringList options = SplitOptions(Family(family).options);
-        for (int k = 1; k <= options.size(); ++k) {
-            // An option whose printed data cannot give every answer is no exercise to practise.
-            if (!OnWorksheets(family, k))
-                continue;
-            const QString caption = OptionCaption(family, k);
-            auto *option = new QCheckBox(caption, group);
-            option->setObjectName(QStringLiteral("ChOp%1%2").arg(letter).arg(k));
-            option->setProperty("option", k);
-            option->setChecked(true);
-            option->setAccessibleName(caption);
-            option->setAccessibleDescription(box->text());
-            option->setContentsMargins(Twips(300), 0, 0, 0);
-            column->addWidget(option);
-            optionBoxes[static_cast<std::size_t>(f)] << option;
-            seriesChain << option;
-            connect(box, &QCheckBox::toggled, option, &QCheckBox::setEnabled);
-        }
-        column->addStretch();
-        familyBoxes[static_cast<std::size_t>(f)] = box;
-        families->addLayout(column, f / 2, f % 2);
-    }
-    form->addLayout(families, 0, 0, 1, 4);
+    seriesControls = std::make_unique<SeriesControls>(group);
+    seriesChain << seriesControls->Chain();
+    form->addLayout(seriesControls->Layout(), 0, 0, 1, 4);
 
     auto addField = [&](int row, int column, const QString &caption, QWidget *field) {
         auto *label = new QLabel(caption, group);
@@ -126,21 +91,10 @@ QWidget *FPract::BuildSeriesControls()
 
 std::optional<SheetSettings> FPract::Settings() const
 {
-    const std::optional<std::uint32_t> seed = ReadSeed(idSemilla->text());
-    if (!seed)
-        return std::nullopt;
-    SheetSettings settings;
-    settings.count = kMaxExercises;
-    for (std::size_t f = 0; f < optionBoxes.size(); ++f) {
-        if (!familyBoxes[f]->isChecked())
-            continue;
-        for (QCheckBox *option : optionBoxes[f])
-            if (option->isChecked())
-                settings.options[f] << option->property("option").toInt();
-    }
-    ChooseFluid(lstFluido->currentIndex(), tables.fluids, settings);
-    settings.g = kSheetGravities[static_cast<std::size_t>(lstG->currentIndex())];
-    settings.seed = *seed;
+    std::optional<SheetSettings> settings =
+        seriesControls->Read(lstFluido, lstG, idSemilla, tables.fluids);
+    if (settings)
+        settings->count = kMaxExercises;
     return settings;
 }
 

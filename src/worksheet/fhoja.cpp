@@ -8,6 +8,7 @@
 #include "problems/option_chooser.h"
 #include "windows/decimal_comma.h"
 #include "windows/geometry.h"
+#include "worksheet/series_controls.h"
 #include "worksheet/sheet_arguments.h"
 #include "worksheet/sheet_document.h"
 
@@ -76,44 +77,9 @@ void FHoja::BuildControls()
     // The families in two columns, each with its options under it.
     auto *familiesLabel = new QLabel(QStringLiteral("Familias:"), this);
     form->addWidget(familiesLabel, row, 0, Qt::AlignLeft | Qt::AlignTop);
-    auto *families = new QGridLayout;
-    families->setHorizontalSpacing(Twips(360));
-    for (int f = 0; f < kFamilyCount; ++f) {
-        auto *column = new QVBoxLayout;
-        column->setSpacing(Twips(30));
-        auto *box = new QCheckBox(QString::fromUtf16(kFamilyCaptions[f]), this);
-        const QChar letter = FamilyLetter(static_cast<ProblemFamily>(f));
-        box->setObjectName(QStringLiteral("ChFam%1").arg(letter));
-        box->setChecked(true);
-        box->setAccessibleName(box->text());
-        QFont bold = QApplication::font(box); // at 100 %
-        bold.setBold(true);
-        SetScaledFont(box, bold);
-        column->addWidget(box);
-        chain << box;
-        const QStringList options = SplitOptions(Family(static_cast<ProblemFamily>(f)).options);
-        for (int k = 0; k < options.size(); ++k) {
-            // An option whose printed data do not determine its key is not offered here.
-            if (!OnWorksheets(static_cast<ProblemFamily>(f), k + 1))
-                continue;
-            const QString caption = OptionCaption(static_cast<ProblemFamily>(f), k + 1);
-            auto *option = new QCheckBox(caption, this);
-            option->setObjectName(QStringLiteral("ChOp%1%2").arg(letter).arg(k + 1));
-            option->setChecked(true);
-            option->setAccessibleName(caption);
-            option->setAccessibleDescription(box->text());
-            option->setContentsMargins(Twips(300), 0, 0, 0);
-            column->addWidget(option);
-            option->setProperty("option", k + 1);
-            optionBoxes[static_cast<std::size_t>(f)] << option;
-            chain << option;
-            connect(box, &QCheckBox::toggled, option, &QCheckBox::setEnabled);
-        }
-        column->addStretch();
-        familyBoxes[static_cast<std::size_t>(f)] = box;
-        families->addLayout(column, f / 2, f % 2);
-    }
-    form->addLayout(families, row, 1);
+    series = std::make_unique<SeriesControls>(this);
+    form->addLayout(series->Layout(), row, 1);
+    chain << series->Chain();
     ++row;
 
     lstFluido = new QComboBox(this);
@@ -231,29 +197,18 @@ void FHoja::BuildControls()
 
 std::optional<SheetSettings> FHoja::Settings() const
 {
-    const std::optional<std::uint32_t> seed = ReadSeed(idSemilla->text());
-    if (!seed)
+    std::optional<SheetSettings> settings = series->Read(lstFluido, lstG, idSemilla, tables.fluids);
+    if (!settings)
         return std::nullopt;
-    SheetSettings settings;
-    settings.count = idNum->value();
-    for (std::size_t f = 0; f < optionBoxes.size(); ++f) {
-        if (!familyBoxes[f]->isChecked())
-            continue;
-        for (const QCheckBox *option : optionBoxes[f])
-            if (option->isChecked())
-                settings.options[f] << option->property("option").toInt();
-    }
-    ChooseFluid(lstFluido->currentIndex(), tables.fluids, settings);
-    settings.g = kSheetGravities[static_cast<std::size_t>(lstG->currentIndex())];
-    settings.seed = *seed;
-    settings.title = edTitulo->text();
-    settings.subtitle = edLinea2->text();
-    settings.worked = chDesarrollo->isChecked();
-    settings.nameLine = chNombre->isChecked();
-    settings.decimalComma = chComa->isChecked();
-    settings.sheets = idHojas->value();
-    settings.solutions = static_cast<SolutionsPlace>(lstSoluciones->currentIndex());
-    settings.tolerance = idTolerancia->value();
+    settings->count = idNum->value();
+    settings->title = edTitulo->text();
+    settings->subtitle = edLinea2->text();
+    settings->worked = chDesarrollo->isChecked();
+    settings->nameLine = chNombre->isChecked();
+    settings->decimalComma = chComa->isChecked();
+    settings->sheets = idHojas->value();
+    settings->solutions = static_cast<SolutionsPlace>(lstSoluciones->currentIndex());
+    settings->tolerance = idTolerancia->value();
     return settings;
 }
 
@@ -261,9 +216,7 @@ std::optional<ClassSet> FHoja::ComposeSet()
 {
     const std::optional<SheetSettings> settings = Settings();
     if (!settings) {
-        desktop.ShowMessage(this,
-                            QStringLiteral("La semilla debe ser un número entero entre 0 y "
-                                           "4294967295"),
+        desktop.ShowMessage(this, QString::fromUtf16(kSeedRefusal),
                             QString::fromUtf16(kSheetRefusalTitle));
         idSemilla->setFocus();
         return std::nullopt;

@@ -6,6 +6,7 @@
 
 #include "densities/density_record.h"
 #include "state/program_state.h"
+#include "worksheet/series_controls.h"
 #include "worksheet/sheet_document.h"
 #include "worksheet/worksheet.h"
 
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -69,8 +71,7 @@ private:
     QString note; // what the last composition left off
 
     QSpinBox *idNum = nullptr;
-    std::array<QCheckBox *, kFamilyCount> familyBoxes{};
-    std::array<QList<QCheckBox *>, kFamilyCount> optionBoxes;
+    std::unique_ptr<SeriesControls> series;
     QComboBox *lstFluido = nullptr;
     QComboBox *lstG = nullptr;
     QLineEdit *idSemilla = nullptr;
