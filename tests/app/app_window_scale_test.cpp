@@ -31,8 +31,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMap>
-#include <QPointer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -627,11 +627,13 @@ void WindowScaleTest::wholeAtEveryScale_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("percent");
-    for (const char *window :
-         {"Form1", "FDens", "FTools", "FTeo", "Fabout", "FPrbls", "FTria", "FHoja", "FLab",
-          "FPract", "FHelp", "FView", "QMessageBox", "QPrintPreviewDialog", "QPrintDialog"})
+    const QStringList windows{
+        "Form1",       "FDens", "FTools", "FTeo",  "Fabout", "FPrbls",      "FTria",
+        "FHoja",       "FLab",  "FPract", "FHelp", "FView",  "QMessageBox", "QPrintPreviewDialog",
+        "QPrintDialog"};
+    for (const QString &window : windows)
         for (const int percent : {100, 175, 200, 300})
-            QTest::addRow("%s %d %%", window, percent) << window << percent;
+            QTest::addRow("%s %d %%", qPrintable(window), percent) << window << percent;
 }
 
 // Each window on the scale its screen admits at the program's step: inside the screen's available
