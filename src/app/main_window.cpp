@@ -14,15 +14,15 @@
 #include "immersion/sketch_geometry.h"
 #include "platform/desktop.h"
 #include "platform/startup_probe.h"
-#include "practice/fpract.h"
+#include "practice/practice_window.h"
 #include "problems/random_solid.h"
-#include "tools/ftools.h"
+#include "tools/tools_window.h"
 #include "tools/run_tool.h"
 #include "windows/about_window.h"
 #include "windows/accessibility.h"
 #include "windows/decimal_comma.h"
 #include "windows/geometry.h"
-#include "worksheet/fhoja.h"
+#include "worksheet/worksheet_window.h"
 
 #include <taluv_version.h>
 

@@ -7,7 +7,7 @@
 //   taluv_shots_practice <picture file> <sample data folder>
 #include "docgen/work_folder.h"
 #include "platform/desktop.h"
-#include "practice/fpract.h"
+#include "practice/practice_window.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -11,7 +11,7 @@
 #include "problems/option_chooser.h"
 #include "problems/problem_families.h"
 #include "problems/problems_window.h"
-#include "tools/ftools.h"
+#include "tools/tools_window.h"
 
 #include <QApplication>
 #include <QDir>

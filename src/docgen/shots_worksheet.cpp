@@ -8,7 +8,7 @@
 //   taluv_shots_worksheet <folder for the pictures> <sample data folder>
 #include "docgen/work_folder.h"
 #include "platform/desktop.h"
-#include "worksheet/fhoja.h"
+#include "worksheet/worksheet_window.h"
 #include "worksheet/sheet_document.h"
 
 #include <QApplication>

@@ -14,7 +14,7 @@
 #include "platform/text_file.h"
 #include "problems/problems_window.h"
 #include "test_files.h"
-#include "tools/ftools.h"
+#include "tools/tools_window.h"
 
 #include <QApplication>
 #include <QDir>

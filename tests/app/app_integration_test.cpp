@@ -16,7 +16,7 @@
 #include "problems/problems_window.h"
 #include "state/program_state.h"
 #include "test_files.h"
-#include "tools/ftools.h"
+#include "tools/tools_window.h"
 #include "when_modal.h"
 #include "windows/about_window.h"
 #include "windows/theory_sheet.h"

@@ -11,7 +11,7 @@
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "own_home.h"
-#include "practice/fpract.h"
+#include "practice/practice_window.h"
 #include "practice/practice_record.h"
 #include "test_files.h"
 #include "windows/accessibility.h"

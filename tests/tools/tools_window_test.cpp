@@ -6,7 +6,7 @@
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "test_files.h"
-#include "tools/ftools.h"
+#include "tools/tools_window.h"
 #include "tools/run_tool.h"
 #include "tools/tools_menu.h"
 #include "tools_test_files.h"

@@ -17,7 +17,7 @@
 #include "sheet_text.h"
 #include "test_files.h"
 #include "when_modal.h"
-#include "worksheet/fhoja.h"
+#include "worksheet/worksheet_window.h"
 #include "worksheet/sheet_arguments.h"
 
 #include <QAccessible>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "practice/fpract.h"
+#include "practice/practice_window.h"
 
 #include "practice/solution_area.h"
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "worksheet/fhoja.h"
+#include "worksheet/worksheet_window.h"
 
 #include "platform/desktop.h"
 #include "problems/option_chooser.h"

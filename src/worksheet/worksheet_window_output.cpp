@@ -4,7 +4,7 @@
 
 // What the worksheet window hands out: the preview, the PDFs, the printout, the Moodle bank and
 // the problem file, each proposed in the save folder.
-#include "worksheet/fhoja.h"
+#include "worksheet/worksheet_window.h"
 
 #include "platform/desktop.h"
 #include "platform/printing.h"

@@ -4,7 +4,7 @@
 
 // The practice window's record to hand in, as an A4 PDF.
 
-#include "practice/fpract.h"
+#include "practice/practice_window.h"
 
 #include "platform/desktop.h"
 #include "platform/save_folder.h"

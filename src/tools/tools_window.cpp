@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tools/ftools.h"
+#include "tools/tools_window.h"
 
 #include "platform/desktop.h"
 #include "platform/windows1252_validator.h"

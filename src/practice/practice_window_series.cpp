@@ -4,7 +4,7 @@
 
 // The practice window's series controls and the settings they ask for.
 
-#include "practice/fpract.h"
+#include "practice/practice_window.h"
 
 #include "windows/geometry.h"
 #include "windows/look.h"
