@@ -53,10 +53,28 @@ FHoja::FHoja(Desktop &desktop, SaveToProblemFile saveToProblemFile, QWidget *par
 void FHoja::BuildControls()
 {
     auto *layout = new QVBoxLayout(this);
+    QList<QWidget *> chain; // the tab chain, in reading order
+    BuildSeriesFields(layout, chain);
+    BuildHandingOut(layout, chain);
+    BuildButtons(layout, chain);
+
+    etEstado = new QLabel(this);
+    etEstado->setObjectName(QStringLiteral("EtEstado"));
+    etEstado->setWordWrap(true);
+    etEstado->setMinimumHeight(ScaledPixels(etEstado->fontMetrics().height() * 2)); // at 100 %
+    etEstado->setFrameShape(QFrame::StyledPanel);
+    layout->addWidget(etEstado);
+
+    for (qsizetype k = 1; k < chain.size(); ++k)
+        setTabOrder(chain[k - 1], chain[k]);
+}
+
+// What the sheets hold: how many exercises, of which families and options, in which fluid and
+// g, from which seed, under which heading.
+void FHoja::BuildSeriesFields(QVBoxLayout *layout, QList<QWidget *> &chain)
+{
     auto *form = new QGridLayout;
     layout->addLayout(form);
-    QList<QWidget *> chain; // the tab chain, in reading order
-
     int row = 0;
     auto addField = [&](const QString &caption, QWidget *field) {
         auto *label = new QLabel(caption, this);
@@ -108,8 +126,12 @@ void FHoja::BuildControls()
     edLinea2 = new QLineEdit(this);
     edLinea2->setObjectName(QStringLiteral("EdLinea2"));
     addField(QStringLiteral("Segunda línea:"), edLinea2);
+}
 
-    // How the sheets are handed out.
+// How the sheets are handed out: how many different sheets, where the keys go, the bank's margin,
+// the working, the name line, decimal commas, a problem file too.
+void FHoja::BuildHandingOut(QVBoxLayout *layout, QList<QWidget *> &chain)
+{
     auto addBox = [&](const char *name, const QString &caption, bool checked) {
         auto *box = new QCheckBox(caption, this);
         box->setObjectName(QString::fromLatin1(name));
@@ -157,7 +179,11 @@ void FHoja::BuildControls()
     chPrbls->setAccessibleName(chPrbls->text());
     layout->addWidget(chPrbls);
     chain << chPrbls;
+}
 
+// The outputs: the previews, the PDF, the printer, the Moodle bank; and closing.
+void FHoja::BuildButtons(QVBoxLayout *layout, QList<QWidget *> &chain)
+{
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     auto addButton = [&](const char *name, const QString &caption, void (FHoja::*slot)()) {
@@ -183,16 +209,6 @@ void FHoja::BuildControls()
     addButton("BtMoodle", QStringLiteral("Exportar a Moodle..."), &FHoja::ExportMoodle);
     buttons->addStretch();
     addButton("BtCerrar", QStringLiteral("Cerrar"), &FHoja::reject);
-
-    etEstado = new QLabel(this);
-    etEstado->setObjectName(QStringLiteral("EtEstado"));
-    etEstado->setWordWrap(true);
-    etEstado->setMinimumHeight(ScaledPixels(etEstado->fontMetrics().height() * 2)); // at 100 %
-    etEstado->setFrameShape(QFrame::StyledPanel);
-    layout->addWidget(etEstado);
-
-    for (qsizetype k = 1; k < chain.size(); ++k)
-        setTabOrder(chain[k - 1], chain[k]);
 }
 
 std::optional<SheetSettings> FHoja::Settings() const

@@ -23,6 +23,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
+class QVBoxLayout;
 
 namespace taluv {
 
@@ -56,6 +57,9 @@ public:
 
 private:
     void BuildControls();
+    void BuildSeriesFields(QVBoxLayout *layout, QList<QWidget *> &chain);
+    void BuildHandingOut(QVBoxLayout *layout, QList<QWidget *> &chain);
+    void BuildButtons(QVBoxLayout *layout, QList<QWidget *> &chain);
     void Preview();
     void PreviewKeys();
     void ShowPages(SheetPages pages, const char *name);
