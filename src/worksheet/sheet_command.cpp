@@ -70,12 +70,16 @@ int RunSheetCommand(const QStringList &arguments, QTextStream &out, QTextStream 
         err << CompositionNote(set.dropped, set.leftOut) << Qt::endl;
 
     const QString caller = FileNameFromBytes(qgetenv(kCallerFolderVariable));
-    const QString path = OutputPath(read.output, caller);
-    const QString keyPath =
-        read.keyOutput.isEmpty() ? QString() : OutputPath(read.keyOutput, caller);
-    const QString moodle = read.moodle.isEmpty() ? QString() : OutputPath(read.moodle, caller);
-    if (!OutputsApart({path, keyPath, moodle}))
+    const auto named = [&caller](const QString &output) {
+        return output.isEmpty() ? QString() : OutputPath(output, caller);
+    };
+    const std::optional<SheetOutputs> outputs = PlanSheetOutputs(
+        settings->solutions, named(read.output), named(read.keyOutput), named(read.moodle));
+    if (!outputs)
         return Refuse(err, QString::fromUtf16(kSameFileRefusal));
+    const QString &path = outputs->sheets;
+    const QString &keyPath = outputs->keys;
+    const QString &moodle = outputs->bank;
     int writeError = 0;
     const QString failed =
         painted == Painted::Yes

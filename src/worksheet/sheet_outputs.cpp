@@ -7,6 +7,7 @@
 #include "platform/file_names.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QList>
 
 #include <climits>
@@ -86,6 +87,21 @@ bool OutputsApart(const QStringList &outputs)
         reached << file;
     }
     return true;
+}
+
+std::optional<SheetOutputs> PlanSheetOutputs(SolutionsPlace keys, const QString &sheets,
+                                             const QString &keysFile, const QString &bank)
+{
+    SheetOutputs outputs{sheets, keys == SolutionsPlace::Apart ? keysFile : QString(), bank};
+    if (!OutputsApart({outputs.sheets, outputs.keys, outputs.bank}))
+        return std::nullopt;
+    return outputs;
+}
+
+QString KeysFileBeside(const QString &sheetsFile)
+{
+    const QFileInfo file(sheetsFile);
+    return file.path() + u'/' + file.completeBaseName() + QStringLiteral("-soluciones.pdf");
 }
 
 } // namespace taluv

@@ -89,7 +89,7 @@ void FHoja::SavePdf()
                                     QStringLiteral("PDF (*.pdf)"));
         if (keyPath.isEmpty())
             return;
-        if (!OutputsApart({path, keyPath})) {
+        if (!PlanSheetOutputs(place, path, keyPath, QString())) {
             desktop.ShowMessage(this, QString::fromUtf16(kSameFileRefusal),
                                 QString::fromUtf16(kSheetRefusalTitle));
             return;
@@ -146,9 +146,7 @@ void FHoja::Print()
     if (place == SolutionsPlace::Apart) {
         const QString file = printing->OutputFileName(*printer);
         if (!file.isEmpty())
-            printing->SetOutputFileName(*printer, QFileInfo(file).path() + u'/' +
-                                                      QFileInfo(file).completeBaseName() +
-                                                      QStringLiteral("-soluciones.pdf"));
+            printing->SetOutputFileName(*printer, KeysFileBeside(file));
         if (!mayWrite(printing->OutputFileName(*printer)))
             return;
         if (PaintWorksheets(set->sheets, SheetPages::Keys, printing->Device(*printer)) == 0)

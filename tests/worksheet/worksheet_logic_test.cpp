@@ -10,6 +10,7 @@
 #include "problems/problem_file.h"
 #include "test_files.h"
 #include "worksheet/sheet_arguments.h"
+#include "worksheet/sheet_outputs.h"
 #include "worksheet/worksheet.h"
 
 #include <QRegularExpression>
@@ -128,6 +129,7 @@ private slots:
     void outputPath_data();
     void outputPath();
     void sheetAppendedInOneEntryEach();
+    void outputsPlanned();
 
 private:
     std::optional<CurrentTemporaryDir> dir;
@@ -757,6 +759,23 @@ void WorksheetLogicTest::sheetAppendedInOneEntryEach()
     QCOMPARE(ReadBytes(u"uno"_s), expected.mid(7));
     QVERIFY(QDir().mkdir(u"carpeta"_s));
     QCOMPARE(SaveProblems(exercises, u"carpeta"_s), AppendResult::Failed);
+}
+
+// One plan of the outputs for the window and the command line: the keys' file only when the keys
+// go apart, each output its own file, the keys printed apart beside the sheets.
+void WorksheetLogicTest::outputsPlanned()
+{
+    const auto plan = [](SolutionsPlace place, const QString &keys, const QString &bank) {
+        const std::optional<SheetOutputs> outputs = PlanSheetOutputs(place, u"h.pdf"_s, keys, bank);
+        return outputs ? outputs->sheets + u'|' + outputs->keys + u'|' + outputs->bank : u"-"_s;
+    };
+    QCOMPARE(plan(SolutionsPlace::Apart, u"k.pdf"_s, u"m.xml"_s), u"h.pdf|k.pdf|m.xml"_s);
+    QCOMPARE(plan(SolutionsPlace::AtEnd, u"k.pdf"_s, QString()), u"h.pdf||"_s);
+    QCOMPARE(plan(SolutionsPlace::None, u"h.pdf"_s, QString()), u"h.pdf||"_s);
+    QCOMPARE(plan(SolutionsPlace::Apart, u"h.pdf"_s, QString()), u"-"_s);
+    QCOMPARE(plan(SolutionsPlace::AtEnd, QString(), u"./h.pdf"_s), u"-"_s);
+    QCOMPARE(KeysFileBeside(u"/tmp/clase.3B.pdf"_s), u"/tmp/clase.3B-soluciones.pdf"_s);
+    QCOMPARE(KeysFileBeside(u"hoja.pdf"_s), u"./hoja-soluciones.pdf"_s);
 }
 
 QTEST_GUILESS_MAIN(WorksheetLogicTest)
