@@ -18,12 +18,27 @@ int LabGraduation::Divisions() const
 
 LabGraduation Graduate(double range, double length, bool halves)
 {
-    if (halves && length / 20 >= kMinTickPixels)
-        return {range, range / 10, true};
-    for (const int divisions : {10, 5, 2})
-        if (length / divisions >= kMinTickPixels)
-            return {range, range / divisions, false};
-    return {range, range, false};
+    const auto fits = [&](double division, int ticks) {
+        return length * division / range / ticks >= kMinTickPixels;
+    };
+    const double tenth = range / 10;
+    if (halves && fits(tenth, 2))
+        return {range, tenth, true};
+    if (fits(tenth, 1))
+        return {range, tenth, false};
+    // Then the round divisions (1, 2 or 5 times a power of ten) that part the range evenly.
+    for (double power = std::pow(10.0, std::floor(std::log10(tenth)));; power *= 10) {
+        for (const double times : {1.0, 2.0, 5.0}) {
+            const double division = times * power;
+            if (division <= tenth * (1 + 1e-9))
+                continue;
+            if (division >= range * (1 - 1e-9))
+                return {range, range, false};
+            const double count = range / division;
+            if (std::fabs(count - std::round(count)) < 1e-9 && fits(division, 1))
+                return {range, division, false};
+        }
+    }
 }
 
 int FigureEvery(const LabGraduation &graduation, double length, double figureHeight)

@@ -28,7 +28,8 @@ constexpr double kMinTickPixels = 6;
 
 // The graduation of a scale `length` pixels long (at 100 %) up to `range`: 10 divisions, each
 // halved by a short tick when `halves`; where its ticks would come closer than kMinTickPixels,
-// fewer round divisions (10 unhalved, then 5, 2, 1).
+// fewer round divisions: 10 unhalved, then the first of 1, 2 or 5 times a power of ten that parts
+// the range evenly (5 N in 1 N divisions, never 2.5 N ones), at worst the whole range.
 LabGraduation Graduate(double range, double length, bool halves);
 
 // The main divisions between two figures of a scale: the fewest of 1, 2, 5 or 10 that leave a
