@@ -631,8 +631,11 @@ void LabWindowTest::headingKeepsEachQuantityWhole()
 void LabWindowTest::nothingOverTheScalesFigures_data()
 {
     QTest::addColumn<double>("zoom");
-    QTest::newRow("100 %") << 1.0;
-    QTest::newRow("200 %") << 2.0;
+    QTest::addColumn<bool>("measuring");
+    QTest::newRow("100 %") << 1.0 << false;
+    QTest::newRow("200 %") << 2.0 << false;
+    QTest::newRow("Medir yo, 100 %") << 1.0 << true;
+    QTest::newRow("Medir yo, 200 %") << 2.0 << true;
 }
 
 // The figures of the balance, the beaker and the scale stay clear whatever is drawn beside them
@@ -641,6 +644,7 @@ void LabWindowTest::nothingOverTheScalesFigures_data()
 void LabWindowTest::nothingOverTheScalesFigures()
 {
     QFETCH(double, zoom);
+    QFETCH(bool, measuring);
     SetScaleFactor(zoom);
     struct Case
     {
@@ -659,12 +663,16 @@ void LabWindowTest::nothingOverTheScalesFigures()
         lab->show();
         auto *bench = Find<LabBench>(lab, "EsqLab");
         QCOMPARE(bench->minimumWidth(), qRound(200 * zoom));
+        // With "Medir yo" the hand lets go: the keys go as deep as the thread lets them.
+        lab->SetMeasuring(measuring);
         for (const auto &[key, modifiers] : c.keys)
             Key(lab, key, modifiers);
         bench->clearFocus();
         const QImage picture = bench->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QString where = c.m + " g, " + lab->Lab().Texts().depth + ": ";
-        QCOMPARE(bench->Figures().size(), 6); // three on the balance, two on the beaker, the scale
+        if (!measuring)
+            QCOMPARE(bench->Figures().size(),
+                     6); // three on the balance, two on the beaker, the scale
         for (const LabFigure &figure : bench->Figures()) {
             const QRect box = figure.box.toAlignedRect().adjusted(-1, -1, 1, 1);
             QVERIFY2(picture.rect().contains(box), qPrintable(where + figure.text));
