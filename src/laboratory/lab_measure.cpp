@@ -68,26 +68,27 @@ bool ReadTyped(const QString &typed, const QString &unit, double &value, QString
     return false;
 }
 
-const LabRow *FirstReading(const QList<LabRow> &rows)
+const LabRow *FirstReading(const QList<LabRow> &rows, const Laboratory &lab)
 {
     for (const LabRow &row : rows)
-        if (row.measured)
+        if (row.measured && row.solid == lab.SolidWeight())
             return &row;
     return nullptr;
 }
 
 QString NoteRefusal(const Laboratory &lab, const QList<LabRow> &rows)
 {
-    return !FirstReading(rows) && lab.Depth() > 0 ? kFirstAtZero : QString();
+    return !FirstReading(rows, lab) && lab.Depth() > 0 ? kFirstAtZero : QString();
 }
 
 LabRow MeasuredRow(const Laboratory &lab, const QList<LabRow> &rows, const LabReading &read,
                    const LabGraduation &balance, const LabGraduation &beaker)
 {
     const LabReadings truth = lab.Readings();
-    const LabRow *first = FirstReading(rows);
+    const LabRow *first = FirstReading(rows, lab);
     LabRow row;
     row.measured = true;
+    row.solid = lab.SolidWeight();
     row.depth = truth.depth;
     row.balance = read.balance;
     row.buoyancy = (first ? first->balance : read.balance) - read.balance;

@@ -51,9 +51,9 @@ struct LabReading
 // número", "Escriba el resultado en N"), when it is not one.
 bool ReadTyped(const QString &typed, const QString &unit, double &value, QString *refusal);
 
-// The first row of the student's own readings, the F at h = 0 every E is measured from; null
-// when none was noted.
-const LabRow *FirstReading(const QList<LabRow> &rows);
+// The first row of the student's own readings of the laboratory's solid (a new "ok" starts
+// again), the F at h = 0 every E is measured from; null when none was noted.
+const LabRow *FirstReading(const QList<LabRow> &rows, const Laboratory &lab);
 
 // Why the reading cannot be noted now: the student's first one is taken out of the fluid, at
 // h = 0. Empty when it can.

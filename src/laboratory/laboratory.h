@@ -86,6 +86,7 @@ struct LabRow
     double collectedWeight = 0;
     double push = 0;
     bool measured = false;
+    double solid = 0; // the weight of the solid the student read, never shown: whose F(h = 0)
     bool balanceRight = false;
     bool collectedRight = false;
 };

@@ -123,7 +123,7 @@ private slots:
         lab.Refill(); // the 22 cm3 that ran out emptied
         QCOMPARE(NoteRefusal(lab, rows), QString());
         rows << MeasuredRow(lab, rows, {2.6, 0}, kBalance, kBeaker);
-        QCOMPARE(FirstReading(rows), &rows[1]);
+        QCOMPARE(FirstReading(rows, lab), &rows[1]);
         QCOMPARE(rows[1].buoyancy, 0.0);
         lab.Step(LabMove::End, false);
         QCOMPARE(NoteRefusal(lab, rows), QString());
@@ -139,6 +139,12 @@ private slots:
         rows << MeasuredRow(lab, rows, {1.2, 110}, kBalance, kBeaker);
         QVERIFY(!rows[3].balanceRight && !rows[3].collectedRight);
         QCOMPARE(RightCount(rows), "Lecturas correctas: 4 de 6");
+        // A new "ok": its first reading again, at h = 0.
+        Laboratory other = Lab(540, 2.7);
+        other.Step(LabMove::PageDown, false);
+        QCOMPARE(NoteRefusal(other, rows), kFirstAtZero);
+        other.Step(LabMove::Home, false);
+        QCOMPARE(MeasuredRow(other, rows, {5.3, 0}, kBalance, kBeaker).buoyancy, 0.0);
     }
 
     // The file holds what the student read and the marks, in both forms; no true value.
