@@ -136,6 +136,7 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
     // at each one noted. They are measured with the font at 100 % and put on the scale.
     for (int column = 0; column < LabTable::kColumns; ++column)
         columnWidths << rows->fontMetrics().horizontalAdvance(LabTable::Header(column)) + 16;
+    markedWidth = rows->fontMetrics().horizontalAdvance(QStringLiteral("00.00 ✗")) + 16;
     rowHeight = rows->fontMetrics().height() + 4;
     rows->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     rows->verticalHeader()->setFixedWidth(
@@ -266,6 +267,7 @@ void FLab::FitToScale()
     layout()->setContentsMargins(margin, margin, margin, margin);
     for (int column = 0; column < columnWidths.size(); ++column)
         rows->setColumnWidth(column, ScaledPixels(columnWidths[column]));
+    ShowRightCount(); // and F's column wide enough for its marks
     rows->verticalHeader()->setDefaultSectionSize(ScaledPixels(rowHeight));
     // The graph's texts, lines and points, which do not follow the window's font.
     if (graph)

@@ -86,6 +86,7 @@ private:
     QTableView *rows = nullptr;
     QLabel *rightCount = nullptr;
     QList<int> columnWidths; // the table's, at 100 %
+    int markedWidth = 0;     // F's with the student's marks, at 100 %
     int rowHeight = 0;
     std::unique_ptr<LabGraph> graph; // null when its module could not be loaded
     QWidget *chartView = nullptr;    // the graph's view, or the line saying why there is none

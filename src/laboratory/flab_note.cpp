@@ -15,11 +15,14 @@
 #include "platform/text_file.h"
 #include "windows/accessibility.h"
 #include "windows/decimal_comma.h"
+#include "windows/geometry.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLocale>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace taluv {
 
@@ -47,6 +50,9 @@ void FLab::ShowRightCount()
     const QString count = RightCount(table.Rows());
     rightCount->setText(count);
     rightCount->setVisible(!count.isEmpty());
+    // F's cells of the student's rows carry a mark: "2.65 ✓" is wider than "F (N)".
+    rows->setColumnWidth(1, ScaledPixels(count.isEmpty() ? columnWidths[1]
+                                                         : std::max(columnWidths[1], markedWidth)));
 }
 
 void FLab::Plot()

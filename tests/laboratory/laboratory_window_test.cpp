@@ -889,6 +889,8 @@ void LabWindowTest::readingsJudged()
     const QStringList row = Cells(&lab->Table()).last();
     QCOMPARE((QStringList{row[1], row[2], row[3], row[4]}), cells);
     QCOMPARE(TextOf(lab, "EtCorrectas"), count);
+    auto *view = Find<QTableView>(lab, "LstLab");
+    QVERIFY(view->columnWidth(1) > view->fontMetrics().horizontalAdvance(row[1]) + 8);
     lab->Plot();
     auto *chart = Find<QChartView>(lab, "GrLab")->chart();
     QCOMPARE(SeriesNamed<QScatterSeries>(chart, "F anotada")->points(),
