@@ -53,7 +53,6 @@ public:
     // "Medir yo": the balance and the beaker graduated for the student to read (10 divisions
     // where their ticks keep 6 px apart at 100 %, the balance's halved), and no reading written.
     void SetMeasuring(bool on);
-    bool Measuring() const { return measuring; }
     // The graduations of the balance and the beaker at the present size, the same at every
     // scale of the program: what the student's readings are judged against.
     LabGraduation BalanceGraduation() const;
