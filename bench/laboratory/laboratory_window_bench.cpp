@@ -5,7 +5,7 @@
 // The laboratory window: one step of the solid (the readings computed, every field written, the
 // state announced and the bench's repaint asked for), the same step painted, one step of a drag,
 // and 1,000 rows noted into the table and plotted by the graph.
-#include "laboratory/flab.h"
+#include "laboratory/laboratory_window.h"
 #include "platform/desktop.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "immersion/force_arrows.h"
 #include "immersion/motion.h"
 #include "immersion/study.h"
-#include "laboratory/flab.h"
+#include "laboratory/laboratory_window.h"
 #include "practice/practice_series.h"
 #include "problems/problem_commands.h"
 #include "state/program_state.h"

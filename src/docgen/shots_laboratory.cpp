@@ -5,7 +5,7 @@
 // Saves a picture of the laboratory during a measurement: taluv_shots_laboratory OUT.png (run on
 // the offscreen platform). A solid of 270 g and 2.7 g/cm³ in water goes down in steps of 1 cm,
 // each noted, to the can's bottom, and is raised to 5 cm, still wholly under, for the picture.
-#include "laboratory/flab.h"
+#include "laboratory/laboratory_window.h"
 #include "platform/desktop.h"
 
 #include <QApplication>

@@ -32,6 +32,8 @@ constexpr double kWidthSides = 3.6;
 constexpr double kHeightSides = 5.3;
 constexpr double kThreadSides = 0.5;
 constexpr double kBalanceSides = 2.0;
+constexpr double kBalanceSpanSides = kBalanceSides - 0.4; // its scale, from 0 to the full one
+constexpr double kBeakerSides = 1.1;
 
 // A value of a scale: at most two decimals, no trailing zeros.
 QString Mark(double value)
@@ -64,6 +66,27 @@ double LabBench::Scale() const
     return std::min(width() / (kWidthSides * a), height() / (kHeightSides * a));
 }
 
+double LabBench::SidePixels() const
+{
+    return lab.Ready() ? lab.Side() * Scale() / ScaleFactor() : 0;
+}
+
+void LabBench::SetMeasuring(bool on)
+{
+    measuring = on;
+    update();
+}
+
+LabGraduation LabBench::BalanceGraduation() const
+{
+    return Graduate(lab.BalanceRange(), kBalanceSpanSides * SidePixels(), true);
+}
+
+LabGraduation LabBench::BeakerGraduation() const
+{
+    return Graduate(lab.BeakerRange(), kBeakerSides * SidePixels(), false);
+}
+
 void LabBench::Figure(QPainter &p, const QPointF &baseline, const QString &text)
 {
     p.drawText(baseline, text);
@@ -77,6 +100,7 @@ void LabBench::Figure(QPainter &p, const QPointF &baseline, const QString &text)
 void LabBench::paintEvent(QPaintEvent *)
 {
     figures.clear();
+    scales.clear();
     QPainter p(this);
     p.fillRect(rect(), kPaper);
     // The bench is drawn at 100 % through a painter on the window's scale, so that its pens,
@@ -107,6 +131,7 @@ void LabBench::paintEvent(QPaintEvent *)
     QFont small = font();
     small.setPointSizeF(std::clamp(0.16 * a * s, 6.0, 11.0));
     p.setFont(small);
+    const double figureHeight = QFontMetricsF(small, p.device()).height();
 
     p.setPen(QPen(Qt::darkGray, 2));
     p.drawLine(QPointF(0, Y(0)), QPointF(width, Y(0)));
@@ -132,14 +157,15 @@ void LabBench::paintEvent(QPaintEvent *)
 
     // The beaker on its scale, graduated to its full scale, under the spout.
     const double scaleH = 0.3 * a; // its reading clear of its outline
-    const double beakerX = canW + 0.25 * a, beakerW = 0.9 * a, beakerH = 1.1 * a;
+    const double beakerX = canW + 0.25 * a, beakerW = 0.9 * a, beakerH = kBeakerSides * a;
     const QRectF scaleBox = Box(beakerX - 0.1 * a, 0, beakerW + 0.2 * a, scaleH);
     p.fillRect(scaleBox, kBalance);
     p.drawRect(scaleBox);
     const QString weighed =
         ShownText(FormatNumber(r.collectedWeight, QStringLiteral("#0.00"))) + QStringLiteral(" N");
     const QRectF weighedBox = QFontMetricsF(small, p.device()).boundingRect(weighed);
-    Figure(p, scaleBox.center() - weighedBox.center(), weighed);
+    if (!measuring)
+        Figure(p, scaleBox.center() - weighedBox.center(), weighed);
     const double fill = beakerH * std::min(1.0, r.collected / lab.BeakerRange());
     p.fillRect(Box(beakerX, scaleH, beakerW, fill), kFluid);
     p.drawLine(QPointF(X(beakerX), Y(scaleH + beakerH)), QPointF(X(beakerX), Y(scaleH)));
@@ -147,7 +173,23 @@ void LabBench::paintEvent(QPaintEvent *)
     p.drawLine(QPointF(X(beakerX + beakerW), Y(scaleH)),
                QPointF(X(beakerX + beakerW), Y(scaleH + beakerH)));
     p.setPen(QPen(Qt::black, 1));
-    for (int k = 1; k <= 4; ++k) {
+    if (measuring) {
+        // Each division a tick, the longer ones figured as often as the figures fit.
+        const LabGraduation g = BeakerGraduation();
+        const int n = g.Divisions();
+        const int every = FigureEvery(g, beakerH * s, figureHeight);
+        scales << LabScaleDrawn{g, beakerH * s / n * zoom};
+        for (int k = 1; k <= n; ++k) {
+            const double y = scaleH + beakerH * k / n;
+            const bool figured = k % every == 0;
+            p.drawLine(QPointF(X(beakerX), Y(y)),
+                       QPointF(X(beakerX + (figured ? 0.2 : 0.12) * a), Y(y)));
+            if (figured)
+                Figure(p, QPointF(X(beakerX + 0.25 * a), Y(y) + small.pointSizeF() / 2),
+                       Mark(g.range * k / n));
+        }
+    }
+    for (int k = 1; k <= 4 && !measuring; ++k) {
         const double y = scaleH + beakerH * k / 4;
         p.drawLine(QPointF(X(beakerX), Y(y)), QPointF(X(beakerX + 0.2 * a), Y(y)));
         if (k % 2 == 0)
@@ -191,10 +233,30 @@ void LabBench::paintEvent(QPaintEvent *)
     p.drawRect(tubeBox);
     p.drawLine(QPointF(X(canW / 2), Y(hook)), QPointF(X(canW / 2), Y(hook + 0.1 * a)));
     const double zero = hook + (kBalanceSides - 0.2) * a;
-    const double span = (kBalanceSides - 0.4) * a;
+    const double span = kBalanceSpanSides * a;
     const double range = lab.BalanceRange();
     p.setPen(QPen(Qt::black, 1));
-    for (int k = 0; k <= 10; ++k) {
+    if (measuring) {
+        // A tick at each division and, when they fit, at each half; figures at the divisions.
+        const LabGraduation g = BalanceGraduation();
+        const int ticks = g.Divisions() * (g.halves ? 2 : 1);
+        const int every = FigureEvery(g, span * s, figureHeight);
+        scales << LabScaleDrawn{g, span * s / ticks * zoom};
+        for (int k = 0; k <= ticks; ++k) {
+            const double y = zero - span * k / ticks;
+            const bool major = !g.halves || k % 2 == 0;
+            const int division = g.halves ? k / 2 : k;
+            const bool figured = major && division % every == 0;
+            const double tick = (figured ? 0.12 : major ? 0.09 : 0.05) * a;
+            p.drawLine(QPointF(X(canW / 2 + tubeW / 2 - tick), Y(y)),
+                       QPointF(X(canW / 2 + tubeW / 2), Y(y)));
+            if (figured)
+                Figure(p,
+                       QPointF(X(canW / 2 + tubeW / 2 + 0.06 * a), Y(y) + small.pointSizeF() / 2),
+                       Mark(g.range * division / g.Divisions()));
+        }
+    }
+    for (int k = 0; k <= 10 && !measuring; ++k) {
         const double y = zero - span * k / 10;
         const double tick = (k % 5 == 0 ? 0.12 : 0.06) * a;
         p.drawLine(QPointF(X(canW / 2 + tubeW / 2 - tick), Y(y)),
@@ -208,12 +270,13 @@ void LabBench::paintEvent(QPaintEvent *)
     p.drawLine(QPointF(X(canW / 2 - tubeW / 2 + 0.05 * a), Y(pointer)),
                QPointF(X(canW / 2 + tubeW / 2 - 0.02 * a), Y(pointer)));
     p.setPen(QPen(Qt::black, 1));
-    p.drawText(QPointF(X(canW / 2 - tubeW / 2 - 0.05 * a) -
-                           p.fontMetrics().horizontalAdvance(QStringLiteral("F = 0.00 N")),
-                       Y(pointer) + small.pointSizeF() / 2),
-               QStringLiteral("F = ") +
-                   ShownText(FormatNumber(r.balance, QStringLiteral("#0.00"))) +
-                   QStringLiteral(" N"));
+    if (!measuring)
+        p.drawText(QPointF(X(canW / 2 - tubeW / 2 - 0.05 * a) -
+                               p.fontMetrics().horizontalAdvance(QStringLiteral("F = 0.00 N")),
+                           Y(pointer) + small.pointSizeF() / 2),
+                   QStringLiteral("F = ") +
+                       ShownText(FormatNumber(r.balance, QStringLiteral("#0.00"))) +
+                       QStringLiteral(" N"));
 
     // The hand's push on the cube, an arrow down marked P, left of the thread: the balance's
     // figures are on its right.

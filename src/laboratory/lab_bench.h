@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "laboratory/lab_measure.h"
 #include "laboratory/laboratory.h"
 
 #include <QFont>
@@ -13,6 +14,14 @@
 #include <QWidget>
 
 namespace taluv {
+
+// A graduated scale as painted: its graduation and the room between two of its ticks, in the
+// widget's pixels.
+struct LabScaleDrawn
+{
+    LabGraduation graduation;
+    double tickSpacing = 0;
+};
 
 // A figure of a scale as painted: its text, its font (under the painter's scale) and where its
 // ink lies, in the widget's pixels.
@@ -41,6 +50,16 @@ public:
     // painted: nothing else is drawn over them.
     const QList<LabFigure> &Figures() const { return figures; }
 
+    // "Medir yo": the balance and the beaker graduated for the student to read (10 divisions
+    // where their ticks keep 6 px apart at 100 %, the balance's halved), and no reading written.
+    void SetMeasuring(bool on);
+    // The graduations of the balance and the beaker at the present size, the same at every
+    // scale of the program: what the student's readings are judged against.
+    LabGraduation BalanceGraduation() const;
+    LabGraduation BeakerGraduation() const;
+    // The balance's and the beaker's scales as last painted while measuring.
+    const QList<LabScaleDrawn> &Scales() const { return scales; }
+
 signals:
     void moveRequested(taluv::LabMove move, bool push);
     void dragRequested(double depth, bool push); // cm, before it is put within the limits
@@ -54,9 +73,12 @@ protected:
 
 private:
     void Figure(QPainter &p, const QPointF &baseline, const QString &text);
+    double SidePixels() const; // a side of the cube, in pixels at 100 %
 
     const Laboratory &lab;
     QList<LabFigure> figures;
+    QList<LabScaleDrawn> scales;
+    bool measuring = false;
     bool dragging = false;
     double pressY = 0;
     double pressDepth = 0;

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace taluv {
 namespace {
 
@@ -40,6 +42,25 @@ QString CsvField(const QString &text, QChar separator)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// A reading of the student's (F, V) and its mark: "✓" or "✗" shown, "bien" or "mal" heard; none
+// on the other cells and rows.
+const bool *Judged(const LabRow &row, int column)
+{
+    if (!row.measured)
+        return nullptr;
+    return column == 1 ? &row.balanceRight : column == 3 ? &row.collectedRight : nullptr;
+}
+
+QString Mark(bool right)
+{
+    return right ? QStringLiteral("✓") : QStringLiteral("✗");
+}
+
+QString Heard(bool right)
+{
+    return right ? QStringLiteral("bien") : QStringLiteral("mal");
+}
+
 } // namespace
 
 int LabTable::rowCount(const QModelIndex &parent) const
@@ -65,8 +86,11 @@ QString LabTable::Spoken(const LabRow &row)
     QStringList said;
     for (int column = 0; column < kColumns; ++column) {
         const Column &c = ColumnAt(column);
-        said << c.quantity + QStringLiteral(" = ") + CellText(row, column) + QLatin1Char(' ') +
-                    c.unit;
+        QString cell =
+            c.quantity + QStringLiteral(" = ") + CellText(row, column) + QLatin1Char(' ') + c.unit;
+        if (const bool *right = Judged(row, column))
+            cell += QLatin1Char(' ') + Heard(*right);
+        said << cell;
     }
     return said.join(QStringLiteral(", "));
 }
@@ -95,8 +119,13 @@ QVariant LabTable::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rows.size() || index.column() >= kColumns)
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
-        const QString text = CellText(rows[index.row()], index.column());
-        return decimalComma ? DecimalCommaText(text) : text;
+        const LabRow &row = rows[index.row()];
+        QString text = CellText(row, index.column());
+        if (decimalComma)
+            text = DecimalCommaText(text);
+        if (const bool *right = Judged(row, index.column()))
+            text += QLatin1Char(' ') + (role == Qt::DisplayRole ? Mark(*right) : Heard(*right));
+        return text;
     }
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -148,14 +177,22 @@ QByteArray LabTable::Csv(CsvForm form) const
             quoted << CsvField(field, separator);
         return quoted.join(separator).toUtf8() + "\r\n";
     };
+    // The marks of the student's readings, when there are any, in two columns after the others.
+    const bool marked =
+        std::any_of(rows.begin(), rows.end(), [](const LabRow &row) { return row.measured; });
     QStringList header;
     for (int column = 0; column < kColumns; ++column)
         header << Header(column);
+    if (marked)
+        header << QStringLiteral("Lectura de F") << QStringLiteral("Lectura de V");
     QByteArray csv = "\xEF\xBB\xBF" + line(header);
     for (const LabRow &row : rows) {
         QStringList fields;
         for (int column = 0; column < kColumns; ++column)
             fields << (comma ? DecimalCommaText(CellText(row, column)) : CellText(row, column));
+        if (marked)
+            for (const int column : {1, 3})
+                fields << (row.measured ? Mark(*Judged(row, column)) : QString());
         csv += line(fields);
     }
     return csv;

@@ -47,12 +47,15 @@ public:
     // The cells shown with decimal commas, or points.
     void SetDecimalComma(bool comma);
     static QString Header(int column);
-    // The row as a screen reader hears it: "h = 1.0 cm, F = 2.44 N, ..., P = 0.00 N".
+    // The row as a screen reader hears it: "h = 1.0 cm, F = 2.44 N, ..., P = 0.00 N". A row of
+    // the student's readings shows each reading marked "✓" or "✗", heard "bien" or "mal".
     static QString Spoken(const LabRow &row);
 
     // The table for a spreadsheet: UTF-8 with its byte-order mark, CR LF after every line, the
     // units in the header line, the numbers alone in their cells in the form's decimal mark and
-    // separator, a field with the separator, a quote or a line end quoted (RFC 4180).
+    // separator, a field with the separator, a quote or a line end quoted (RFC 4180). With rows
+    // of the student's readings, two columns more, "Lectura de F" and "Lectura de V", hold their
+    // marks.
     QByteArray Csv(CsvForm form) const;
 
 private:

@@ -134,6 +134,12 @@ void Laboratory::Refill()
     peak = base = SubmergedAt(depth);
 }
 
+void Laboratory::LetGo()
+{
+    if (Ready())
+        depth = std::min(depth, ThreadDepth());
+}
+
 LabReadings Laboratory::ReadingsAt(double h) const
 {
     LabReadings r;
@@ -157,7 +163,7 @@ LabReadings Laboratory::ReadingsAt(double h) const
     return r;
 }
 
-LabTexts Laboratory::Texts() const
+LabTexts Laboratory::Texts(bool measuring) const
 {
     LabTexts t;
     if (!Ready()) {
@@ -180,6 +186,13 @@ LabTexts Laboratory::Texts() const
         t.state = kFloats;
     else if (r.slack && r.submerged > 0)
         t.state = kHovers;
+    if (measuring) {
+        t.balance = t.buoyancy = t.collected = t.scale = t.displaced = QString();
+        t.spoken = QStringList{t.depth, kMeasuring}.join(QStringLiteral(", "));
+        if (!t.state.isEmpty())
+            t.spoken += QStringLiteral(", ") + t.state;
+        return t;
+    }
     QStringList said{t.depth, t.balance, t.buoyancy, t.collected, t.scale};
     for (const QString &more : {t.displaced, t.state})
         if (!more.isEmpty())

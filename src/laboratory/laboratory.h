@@ -75,7 +75,8 @@ struct LabTexts
 };
 
 // One line of the table of measurements: h, F, E = W - F + P, the volume and weight collected,
-// and the hand's push P (0 without one).
+// and the hand's push P (0 without one). A row of the student's own readings ("Medir yo") holds
+// the F and V read, E and the weight worked out from them, and whether each reading was right.
 struct LabRow
 {
     double depth = 0;
@@ -84,6 +85,10 @@ struct LabRow
     double collected = 0;
     double collectedWeight = 0;
     double push = 0;
+    bool measured = false;
+    double solid = 0; // the weight of the solid the student read, never shown: whose F(h = 0)
+    bool balanceRight = false;
+    bool collectedRight = false;
 };
 
 // The experiment of the overflow can: a cube of the accepted volume hangs from a spring balance
@@ -99,6 +104,8 @@ public:
         QStringLiteral("Con un volumen infinito no se puede mostrar el experimento");
     static inline const QString kFloats = QStringLiteral("Flota");
     static inline const QString kHovers = QStringLiteral("Flota entre dos aguas");
+    static inline const QString kMeasuring =
+        QStringLiteral("Medir yo: lea los instrumentos en el dibujo");
 
     // A new "ok": the solid starts out of the fluid over a full can. The same data again change
     // nothing.
@@ -125,10 +132,14 @@ public:
     bool Step(LabMove move, bool push);
     // "Vaciar": the can full to its spout again, the beaker empty.
     void Refill();
+    // The hand lets go: a solid pushed below the thread's depth rises to it.
+    void LetGo();
 
     double Depth() const { return depth; }
     LabReadings Readings() const { return ReadingsAt(depth); }
-    LabTexts Texts() const;
+    // When the student reads the instruments (`measuring`), no text gives a reading away: only h,
+    // the state and kMeasuring are said.
+    LabTexts Texts(bool measuring = false) const;
     LabRow Row() const; // what "Anotar" writes
 
     // Full scales: the balance (N), the beaker (cm3), the beaker's scale (N), the graph's forces

@@ -9,7 +9,7 @@
 #include "densities/simple_combo.h"
 #include "desktop_state_fixture.h"
 #include "find_child.h"
-#include "laboratory/flab.h"
+#include "laboratory/laboratory_window.h"
 #include "numtext/number_text.h"
 #include "own_home.h"
 #include "test_files.h"

@@ -547,8 +547,9 @@ void KeyboardAndReadersTest::tabChains_data()
     // Before any "ok" the slider, "Anotar" and "Vaciar" are left out: they are disabled.
     QTest::newRow("laboratory") << "FLab"
                                 << "EsqLab"
-                                << QStringList{"EsqLab", "IdH",      "IdF",   "IdE",    "IdVr",
-                                               "IdPeso", "BtBorrar", "BtCsv", "LstLab", "GrLab"};
+                                << QStringList{"EsqLab", "IdH",    "ChMedir", "IdF",
+                                               "IdE",    "IdVr",   "IdPeso",  "BtBorrar",
+                                               "BtCsv",  "LstLab", "GrLab"};
 }
 
 void KeyboardAndReadersTest::tabChains()

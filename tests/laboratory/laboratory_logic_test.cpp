@@ -380,16 +380,18 @@ private slots:
         QTest::addColumn<QByteArray>("empty");
         QTest::newRow("comma")
             << true
-            << QByteArray("\xEF\xBB\xBFh (cm);F (N);E (N);V recogido (cm\xC2\xB3);Peso recogido (N);"
-                          "P (N)\r\n2,3;2,16;0,49;50;0,49;0,00\r\n4,6;1,67;0,98;100;0,98;0,00"
-                          "\r\n0,0;2,65;0,00;0;0,00;0,00\r\n15,9;0,00;11,77;1200;11,77;5,89\r\n")
+            << QByteArray(
+                   "\xEF\xBB\xBFh (cm);F (N);E (N);V recogido (cm\xC2\xB3);Peso recogido (N);"
+                   "P (N)\r\n2,3;2,16;0,49;50;0,49;0,00\r\n4,6;1,67;0,98;100;0,98;0,00"
+                   "\r\n0,0;2,65;0,00;0;0,00;0,00\r\n15,9;0,00;11,77;1200;11,77;5,89\r\n")
             << QByteArray("\xEF\xBB\xBFh (cm);F (N);E (N);V recogido (cm\xC2\xB3);Peso recogido "
                           "(N);P (N)\r\n");
         QTest::newRow("point")
             << false
-            << QByteArray("\xEF\xBB\xBFh (cm),F (N),E (N),V recogido (cm\xC2\xB3),Peso recogido (N),"
-                          "P (N)\r\n2.3,2.16,0.49,50,0.49,0.00\r\n4.6,1.67,0.98,100,0.98,0.00"
-                          "\r\n0.0,2.65,0.00,0,0.00,0.00\r\n15.9,0.00,11.77,1200,11.77,5.89\r\n")
+            << QByteArray(
+                   "\xEF\xBB\xBFh (cm),F (N),E (N),V recogido (cm\xC2\xB3),Peso recogido (N),"
+                   "P (N)\r\n2.3,2.16,0.49,50,0.49,0.00\r\n4.6,1.67,0.98,100,0.98,0.00"
+                   "\r\n0.0,2.65,0.00,0,0.00,0.00\r\n15.9,0.00,11.77,1200,11.77,5.89\r\n")
             << QByteArray("\xEF\xBB\xBFh (cm),F (N),E (N),V recogido (cm\xC2\xB3),Peso recogido "
                           "(N),P (N)\r\n");
     }

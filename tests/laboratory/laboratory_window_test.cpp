@@ -5,9 +5,11 @@
 #include "app/main_window.h"
 #include "desktop_state_fixture.h"
 #include "find_child.h"
-#include "laboratory/flab.h"
+#include "laboratory/laboratory_window.h"
 #include "laboratory/lab_bench.h"
 #include "laboratory/lab_graph.h"
+#include "laboratory/lab_measure.h"
+#include "laboratory/lab_note_dialog.h"
 #include "own_home.h"
 #include "platform/program_module.h"
 #include "platform/save_folder.h"
@@ -17,6 +19,7 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -38,6 +41,8 @@
 
 using namespace taluv;
 using namespace taluv::testing;
+
+Q_DECLARE_METATYPE(taluv::LabGraduation)
 
 namespace {
 
@@ -184,6 +189,13 @@ private slots:
     void headingKeepsEachQuantityWhole();
     void nothingOverTheScalesFigures_data();
     void nothingOverTheScalesFigures();
+    void measuringHidesTheReadings_data();
+    void measuringHidesTheReadings();
+    void divisionsPerFullScale_data();
+    void divisionsPerFullScale();
+    void readingsJudged_data();
+    void readingsJudged();
+    void firstReadingOutOfTheFluid();
 
 private:
     OwnHome home;
@@ -211,6 +223,27 @@ private:
     void Key(FLab *lab, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(Find<QWidget>(lab, "EsqLab"), key, modifiers);
+    }
+
+    // "Anotar" with "Medir yo", and the readings typed in "Anotar medida": what it says when it
+    // stays open, empty once it closed.
+    QString NoteTyped(FLab *lab, const QString &balance, const QString &collected)
+    {
+        lab->Note();
+        auto *dialog = lab->findChild<LabNoteDialog *>("FAnotar");
+        if (!dialog)
+            return QStringLiteral("no dialog");
+        Find<QLineEdit>(dialog, "IdLeeF")->setText(balance);
+        Find<QLineEdit>(dialog, "IdLeeV")->setText(collected);
+        QTest::keyClick(Find<QLineEdit>(dialog, "IdLeeV"), Qt::Key_Return);
+        if (dialog->isVisible()) {
+            const QString said = TextOf(dialog, "EtAnotar");
+            dialog->reject();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return said;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return QString();
     }
 
     std::unique_ptr<Form1> form;
@@ -598,8 +631,11 @@ void LabWindowTest::headingKeepsEachQuantityWhole()
 void LabWindowTest::nothingOverTheScalesFigures_data()
 {
     QTest::addColumn<double>("zoom");
-    QTest::newRow("100 %") << 1.0;
-    QTest::newRow("200 %") << 2.0;
+    QTest::addColumn<bool>("measuring");
+    QTest::newRow("100 %") << 1.0 << false;
+    QTest::newRow("200 %") << 2.0 << false;
+    QTest::newRow("Medir yo, 100 %") << 1.0 << true;
+    QTest::newRow("Medir yo, 200 %") << 2.0 << true;
 }
 
 // The figures of the balance, the beaker and the scale stay clear whatever is drawn beside them
@@ -608,6 +644,7 @@ void LabWindowTest::nothingOverTheScalesFigures_data()
 void LabWindowTest::nothingOverTheScalesFigures()
 {
     QFETCH(double, zoom);
+    QFETCH(bool, measuring);
     SetScaleFactor(zoom);
     struct Case
     {
@@ -626,12 +663,16 @@ void LabWindowTest::nothingOverTheScalesFigures()
         lab->show();
         auto *bench = Find<LabBench>(lab, "EsqLab");
         QCOMPARE(bench->minimumWidth(), qRound(200 * zoom));
+        // With "Medir yo" the hand lets go: the keys go as deep as the thread lets them.
+        lab->SetMeasuring(measuring);
         for (const auto &[key, modifiers] : c.keys)
             Key(lab, key, modifiers);
         bench->clearFocus();
         const QImage picture = bench->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QString where = c.m + " g, " + lab->Lab().Texts().depth + ": ";
-        QCOMPARE(bench->Figures().size(), 6); // three on the balance, two on the beaker, the scale
+        if (!measuring)
+            QCOMPARE(bench->Figures().size(),
+                     6); // three on the balance, two on the beaker, the scale
         for (const LabFigure &figure : bench->Figures()) {
             const QRect box = figure.box.toAlignedRect().adjusted(-1, -1, 1, 1);
             QVERIFY2(picture.rect().contains(box), qPrintable(where + figure.text));
@@ -653,6 +694,229 @@ void LabWindowTest::nothingOverTheScalesFigures()
         Key(lab, Qt::Key_Home);
         lab->Refill();
     }
+}
+
+void LabWindowTest::measuringHidesTheReadings_data()
+{
+    QTest::addColumn<QString>("m");
+    QTest::addColumn<QString>("ds");
+    QTest::addColumn<bool>("pushedBefore");
+    QTest::addColumn<bool>("measuring");
+    QTest::addColumn<QStringList>("fields"); // h, F, E, V, the scale, the heading
+    QTest::addColumn<QString>("said");       // the bench's description and announcement
+    const QString measure = QStringLiteral("Medir yo: lea los instrumentos en el dibujo");
+    QTest::newRow("off, sunk")
+        << "270"
+        << "2.7" << false << false
+        << QStringList{"h = 7.0 cm",
+                       "F = 1.67 N",
+                       "E = 0.98 N",
+                       "V recogido = 100 cm³",
+                       "Peso recogido = 0.98 N",
+                       "Peso del fluido desalojado = E = 0.98 N"}
+        << "h = 7.0 cm, F = 1.67 N, E = 0.98 N, V recogido = 100 cm³, Peso recogido = 0.98 N, "
+           "Peso del fluido desalojado = E = 0.98 N";
+    QTest::newRow("on, sunk") << "270"
+                              << "2.7" << false << true
+                              << QStringList{"h = 7.0 cm", "", "", "", "", ""}
+                              << "h = 7.0 cm, " + measure;
+    QTest::newRow("off, pushed")
+        << "600"
+        << "0.5" << false << false
+        << QStringList{"h = 15.9 cm",
+                       "F = 0.00 N",
+                       "E = 11.77 N",
+                       "V recogido = 1200 cm³",
+                       "Peso recogido = 11.77 N",
+                       "Empuje de la mano P = 5.89 N   Peso del fluido desalojado = E = 11.77 N"}
+        << "h = 15.9 cm, F = 0.00 N, E = 11.77 N, V recogido = 1200 cm³, Peso recogido = "
+           "11.77 N, Peso del fluido desalojado = E = 11.77 N, Empuje de la mano P = 5.89 N";
+    // Shift does nothing: the solid floats.
+    QTest::newRow("on, Shift") << "600"
+                               << "0.5" << false << true
+                               << QStringList{"h = 5.3 cm", "", "", "", "", "Flota"}
+                               << "h = 5.3 cm, " + measure + ", Flota";
+    // The hand lets go when "Medir yo" goes on.
+    QTest::newRow("pushed, then on")
+        << "600"
+        << "0.5" << true << true << QStringList{"h = 5.3 cm", "", "", "", "", "Flota"}
+        << "h = 5.3 cm, " + measure + ", Flota";
+}
+
+// With "Medir yo" nothing gives a reading away: no field, no heading, no description, no
+// announcement, no figure of the scale's display; h alone.
+void LabWindowTest::measuringHidesTheReadings()
+{
+    QFETCH(QString, m);
+    QFETCH(QString, ds);
+    QFETCH(bool, pushedBefore);
+    QFETCH(bool, measuring);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, said);
+    FLab *lab = OpenWith(m, ds);
+    lab->show();
+    if (pushedBefore)
+        Key(lab, Qt::Key_End, Qt::ShiftModifier);
+    auto *box = Find<QCheckBox>(lab, "ChMedir");
+    QCOMPARE(QKeySequence::mnemonic(box->text()), QKeySequence("Alt+M"));
+    if (measuring)
+        box->click();
+    QCOMPARE(lab->Measuring(), measuring);
+    Key(lab, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE((QStringList{TextOf(lab, "IdH"), TextOf(lab, "IdF"), TextOf(lab, "IdE"),
+                          TextOf(lab, "IdVr"), TextOf(lab, "IdPeso"), Heading(lab)}),
+             fields);
+    auto *bench = Find<LabBench>(lab, "EsqLab");
+    QCOMPARE(bench->accessibleDescription(), said);
+    QCOMPARE(LastAnnouncement(lab), said);
+    bench->grab();
+    QStringList figures;
+    for (const LabFigure &figure : bench->Figures())
+        figures << figure.text;
+    QCOMPARE(figures.filter(" N").size(), measuring ? 0 : 1);
+}
+
+void LabWindowTest::divisionsPerFullScale_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QString>("m");
+    QTest::addColumn<LabGraduation>("balance");
+    QTest::addColumn<LabGraduation>("beaker");
+    // The window opens with a bench of 325 × 339 px at 100 %, where the balance's scale is 102 px
+    // long: its halves would be 5 px apart, so it shows its 10 divisions alone; at 200 % the
+    // bench is 359 × 425 px at 100 % and they are halved.
+    for (const double zoom : {1.0, 2.0}) {
+        const QString at = zoom == 1 ? " at 100 %" : " at 200 %";
+        const bool h = zoom == 2;
+        QTest::newRow(qPrintable("20 g" + at))
+            << zoom << "20" << LabGraduation{0.2, 0.02, h} << LabGraduation{10, 1, false};
+        QTest::newRow(qPrintable("100 g" + at))
+            << zoom << "100" << LabGraduation{1, 0.1, h} << LabGraduation{50, 5, false};
+        QTest::newRow(qPrintable("270 g" + at))
+            << zoom << "270" << LabGraduation{5, 0.5, h} << LabGraduation{100, 10, false};
+        QTest::newRow(qPrintable("1 kg" + at))
+            << zoom << "1000" << LabGraduation{10, 1, h} << LabGraduation{500, 50, false};
+        QTest::newRow(qPrintable("5 kg" + at))
+            << zoom << "5000" << LabGraduation{50, 5, h} << LabGraduation{2000, 200, false};
+    }
+}
+
+// Solids of aluminium from 20 g to 5 kg: the balance in 10 halved divisions of its full scale,
+// the beaker in 10, ticks never closer than 6 px, figures at the divisions; the same at every
+// scale.
+void LabWindowTest::divisionsPerFullScale()
+{
+    QFETCH(double, zoom);
+    QFETCH(QString, m);
+    QFETCH(LabGraduation, balance);
+    QFETCH(LabGraduation, beaker);
+    SetScaleFactor(zoom);
+    FLab *lab = OpenWith(m, "2.7");
+    lab->show();
+    lab->SetMeasuring(true);
+    auto *bench = Find<LabBench>(lab, "EsqLab");
+    bench->grab();
+    QCOMPARE(bench->Scales().size(), 2);
+    const auto same = [](const LabGraduation &a, const LabGraduation &b) {
+        return qFuzzyCompare(a.range, b.range) && qFuzzyCompare(a.division, b.division) &&
+               a.halves == b.halves;
+    };
+    const LabScaleDrawn drawnBeaker = bench->Scales()[0];
+    const LabScaleDrawn drawnBalance = bench->Scales()[1];
+    QVERIFY2(same(drawnBalance.graduation, balance),
+             qPrintable(QString::number(drawnBalance.graduation.division)));
+    QVERIFY2(same(drawnBeaker.graduation, beaker),
+             qPrintable(QString::number(drawnBeaker.graduation.division)));
+    QVERIFY(same(bench->BalanceGraduation(), balance));
+    QVERIFY(drawnBalance.tickSpacing >= kMinTickPixels * zoom);
+    QVERIFY(drawnBeaker.tickSpacing >= kMinTickPixels * zoom);
+    // The figures at divisions: 0 and the full scale on the balance, the full scale on the
+    // beaker.
+    QStringList figures;
+    for (const LabFigure &figure : bench->Figures())
+        figures << figure.text;
+    const auto mark = [](double value) { return QString::number(value); };
+    QVERIFY2(figures.contains(mark(beaker.range)) && figures.contains(mark(balance.range)) &&
+                 figures.contains("0"),
+             qPrintable(figures.join(" ")));
+}
+
+void LabWindowTest::readingsJudged_data()
+{
+    // Read at the bottom, where F = 1.6677 N on 0.5 N divisions and V = 100 cm³ on 10 cm³ ones.
+    QTest::addColumn<QString>("balance");
+    QTest::addColumn<QString>("collected");
+    QTest::addColumn<QStringList>("cells"); // F, E, V, the weight collected
+    QTest::addColumn<QString>("count");
+    QTest::newRow("0.2477 N and 5 cm³ under")
+        << "1,42"
+        << "95" << QStringList{"1.42 ✓", "1.23", "95 ✓", "0.93"} << "Lecturas correctas: 4 de 4";
+    QTest::newRow("0.2577 N and 6 cm³ under")
+        << "1.41 N"
+        << "94 ml" << QStringList{"1.41 ✗", "1.24", "94 ✗", "0.92"} << "Lecturas correctas: 2 de 4";
+    QTest::newRow("0.2423 N and 5 cm³ over")
+        << "1,91 newton"
+        << "105 cm³" << QStringList{"1.91 ✓", "0.74", "105 ✓", "1.03"}
+        << "Lecturas correctas: 4 de 4";
+    QTest::newRow("0.2523 N and 6 cm³ over")
+        << "1.92"
+        << "106" << QStringList{"1.92 ✗", "0.73", "106 ✗", "1.04"} << "Lecturas correctas: 2 de 4";
+}
+
+// The student's readings judged within half a division of each instrument as drawn, E from the
+// first reading, the graph's points the student's.
+void LabWindowTest::readingsJudged()
+{
+    QFETCH(QString, balance);
+    QFETCH(QString, collected);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, count);
+    FLab *lab = OpenWith("270", "2.7");
+    lab->show();
+    lab->SetMeasuring(true);
+    auto *bench = Find<LabBench>(lab, "EsqLab");
+    QCOMPARE(bench->BalanceGraduation(), (LabGraduation{5, 0.5, false}));
+    QCOMPARE(bench->BeakerGraduation(), (LabGraduation{100, 10, false}));
+    QCOMPARE(NoteTyped(lab, "2,65 N", "0"), QString());
+    QVERIFY(Find<QLabel>(lab, "EtCorrectas")->isVisibleTo(lab));
+    QCOMPARE(TextOf(lab, "EtCorrectas"), "Lecturas correctas: 2 de 2");
+    Key(lab, Qt::Key_End);
+    // Refused, with why, until both are numbers in their units.
+    QCOMPARE(NoteTyped(lab, "", "95"), "F (N): Escriba un número");
+    QCOMPARE(NoteTyped(lab, "1,7", "0,1 l"), "V recogido (cm³): Escriba el resultado en cm³");
+    QCOMPARE(lab->Table().rowCount(), 1);
+    QCOMPARE(NoteTyped(lab, balance, collected), QString());
+    const QStringList row = Cells(&lab->Table()).last();
+    QCOMPARE((QStringList{row[1], row[2], row[3], row[4]}), cells);
+    QCOMPARE(TextOf(lab, "EtCorrectas"), count);
+    auto *view = Find<QTableView>(lab, "LstLab");
+    QVERIFY(view->columnWidth(1) > view->fontMetrics().horizontalAdvance(row[1]) + 8);
+    lab->Plot();
+    auto *chart = Find<QChartView>(lab, "GrLab")->chart();
+    QCOMPARE(SeriesNamed<QScatterSeries>(chart, "F anotada")->points(),
+             (QList<QPointF>{{0, 2.65}, {7, row[1].section(' ', 0, 0).toDouble()}}));
+    QCOMPARE(SeriesNamed<QScatterSeries>(chart, "E anotado")->points(),
+             (QList<QPointF>{{0, 0}, {7, row[2].toDouble()}}));
+    QTest::mouseClick(Find<QPushButton>(lab, "BtBorrar"), Qt::LeftButton);
+    QVERIFY(!Find<QLabel>(lab, "EtCorrectas")->isVisibleTo(lab));
+}
+
+// The first reading of the student's is at h = 0: "Anotar" says so and opens nothing.
+void LabWindowTest::firstReadingOutOfTheFluid()
+{
+    FLab *lab = OpenWith("270", "2.7");
+    lab->show();
+    lab->Note(); // a true reading is none of the student's
+    lab->SetMeasuring(true);
+    Key(lab, Qt::Key_PageDown);
+    QCOMPARE(NoteTyped(lab, "2,44", "22"), "no dialog");
+    QCOMPARE(desktop.messages.size(), 1);
+    QCOMPARE(desktop.messages[0].text, kFirstAtZero);
+    QCOMPARE(lab->Table().rowCount(), 1);
+    Key(lab, Qt::Key_Home);
+    QCOMPARE(NoteTyped(lab, "2,65", "22"), QString());
+    QCOMPARE(lab->Table().rowCount(), 2);
+    QCOMPARE(desktop.messages.size(), 1);
 }
 
 QTEST_MAIN(LabWindowTest)

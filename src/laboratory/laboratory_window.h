@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,11 +46,17 @@ public:
     // The commands of the window's keys and buttons.
     void Move(LabMove move, bool push);
     void DragTo(double depth, bool push);
-    void Note();    // "Anotar"
+    // "Anotar": the readings into the table; with "Medir yo", the student's, typed in "Anotar
+    // medida" (opened without waiting), the first of them at h = 0.
+    void Note();
     void Refill();  // "Vaciar"
     void Clear();   // "Borrar"
     void SaveCsv(); // "Guardar CSV..."
     void Plot();    // the table's rows into the graph (at the next turn of the event loop)
+    // "Medir yo": the student reads the instruments in the drawing; no reading is written or said
+    // and the hand does not push.
+    void SetMeasuring(bool on);
+    bool Measuring() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -59,6 +66,8 @@ private:
     void Show(bool announce);
     void FitToScale(); // the table's and the graph's sizes at 100 % on the program's scale
     void SetModel();
+    void Add(const LabRow &row);
+    void ShowRightCount(); // "Lecturas correctas: a de n" under the table
 
     Desktop &desktop;
     Laboratory lab;
@@ -72,8 +81,11 @@ private:
     QLineEdit *beakerField = nullptr;
     QLineEdit *scaleField = nullptr;
     QList<QPushButton *> commands;
+    QCheckBox *measureBox = nullptr;
     QTableView *rows = nullptr;
+    QLabel *rightCount = nullptr;
     QList<int> columnWidths; // the table's, at 100 %
+    int markedWidth = 0;     // F's with the student's marks, at 100 %
     int rowHeight = 0;
     std::unique_ptr<LabGraph> graph; // null when its module could not be loaded
     QWidget *chartView = nullptr;    // the graph's view, or the line saying why there is none

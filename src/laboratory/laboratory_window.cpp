@@ -2,18 +2,17 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "laboratory/flab.h"
+#include "laboratory/laboratory_window.h"
 
 #include "laboratory/lab_bench.h"
 #include "laboratory/lab_graph.h"
 #include "platform/desktop.h"
-#include "platform/save_folder.h"
-#include "platform/text_file.h"
 #include "windows/accessibility.h"
 #include "windows/decimal_comma.h"
 #include "windows/geometry.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -21,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QSplitter>
@@ -104,6 +102,12 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
     buoyancyField = Reading(this, "IdE", QStringLiteral("Empuje:"), readings, 2);
     beakerField = Reading(this, "IdVr", QStringLiteral("Vaso graduado:"), readings, 3);
     scaleField = Reading(this, "IdPeso", QStringLiteral("Báscula:"), readings, 4);
+    // Under the bench beside h, the one reading it leaves shown: a row of its own would take its
+    // height from the bench.
+    measureBox = new QCheckBox(QStringLiteral("&Medir yo"), this);
+    measureBox->setObjectName(QStringLiteral("ChMedir"));
+    connect(measureBox, &QCheckBox::toggled, this, &FLab::SetMeasuring);
+    readings->addWidget(measureBox, 0, 2);
 
     auto *buttons = new QHBoxLayout;
     const auto command = [this, buttons](const char *name, const QString &caption,
@@ -132,6 +136,7 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
     // at each one noted. They are measured with the font at 100 % and put on the scale.
     for (int column = 0; column < LabTable::kColumns; ++column)
         columnWidths << rows->fontMetrics().horizontalAdvance(LabTable::Header(column)) + 16;
+    markedWidth = rows->fontMetrics().horizontalAdvance(QStringLiteral("00.00 ✗")) + 16;
     rowHeight = rows->fontMetrics().height() + 4;
     rows->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     rows->verticalHeader()->setFixedWidth(
@@ -199,8 +204,17 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
     left->addLayout(readings);
     left->addLayout(buttons);
 
+    // The table with, under it while there are readings of the student's, how many were right.
+    auto *tableSide = new QWidget(this);
+    auto *tableColumn = new QVBoxLayout(tableSide);
+    tableColumn->setContentsMargins(0, 0, 0, 0);
+    tableColumn->addWidget(rows);
+    rightCount = new QLabel(this);
+    rightCount->setObjectName(QStringLiteral("EtCorrectas"));
+    rightCount->hide();
+    tableColumn->addWidget(rightCount);
     auto *results = new QSplitter(Qt::Vertical, this);
-    results->addWidget(rows);
+    results->addWidget(tableSide);
     results->addWidget(chartView);
     results->setStretchFactor(1, 1);
     results->setSizes({Twips(2940) - results->handleWidth(), Twips(5220)});
@@ -215,10 +229,10 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
     outer->setContentsMargins(Twips(120), Twips(120), Twips(120), Twips(120));
     outer->addWidget(whole);
 
-    // The tab chain follows the reading order: the bench, its slider, the readings, the
-    // commands, the table, the graph.
-    QList<QWidget *> chain{bench,         depthSlider, depthField, balanceField,
-                           buoyancyField, beakerField, scaleField};
+    // The tab chain follows the reading order: the bench, its slider, the readings with "Medir
+    // yo" beside h, the commands, the table, the graph.
+    QList<QWidget *> chain{bench,        depthSlider,   depthField,  measureBox,
+                           balanceField, buoyancyField, beakerField, scaleField};
     for (QPushButton *button : commands)
         chain << button;
     chain << rows << chartView;
@@ -227,7 +241,7 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
 
     // Return notes the readings from the bench, the slider, the readings and the table.
     for (QWidget *w : chain)
-        if (!qobject_cast<QPushButton *>(w) && w != chartView)
+        if (!qobject_cast<QAbstractButton *>(w) && w != chartView)
             w->installEventFilter(this);
 
     whole->setSizes({Twips(6000), Twips(7500)});
@@ -253,6 +267,7 @@ void FLab::FitToScale()
     layout()->setContentsMargins(margin, margin, margin, margin);
     for (int column = 0; column < columnWidths.size(); ++column)
         rows->setColumnWidth(column, ScaledPixels(columnWidths[column], zoom));
+    ShowRightCount(); // and F's column wide enough for its marks
     rows->verticalHeader()->setDefaultSectionSize(ScaledPixels(rowHeight, zoom));
     // The graph's texts, lines and points, which do not follow the window's font.
     if (graph)
@@ -296,40 +311,15 @@ void FLab::SetModel()
                     forceRange, Laboratory::RoundUp(forceRange / 5));
 }
 
-void FLab::Plot()
-{
-    // The points are the table's cells as they show, so nothing is only in the picture. P is
-    // plotted once a row has one.
-    QList<QPointF> balance, buoyancy, push;
-    balance.reserve(table.Rows().size());
-    buoyancy.reserve(table.Rows().size());
-    bool pushed = false;
-    for (const LabRow &row : table.Rows()) {
-        const double h = LabTable::CellText(row, 0).toDouble();
-        balance << QPointF(h, LabTable::CellText(row, 1).toDouble());
-        buoyancy << QPointF(h, LabTable::CellText(row, 2).toDouble());
-        push << QPointF(h, LabTable::CellText(row, 5).toDouble());
-        pushed = pushed || push.last().y() > 0;
-    }
-    if (!pushed)
-        push.clear();
-    if (graph) {
-        graph->SetPoints(balance, buoyancy, push);
-        chartView->setAccessibleName(pushed ? QStringLiteral("Gráfica de F, E y P frente a h")
-                                            : QStringLiteral("Gráfica de F y E frente a h"));
-    }
-    rows->scrollToBottom();
-}
-
 void FLab::Move(LabMove move, bool push)
 {
-    if (lab.Step(move, push))
+    if (lab.Step(move, push && !Measuring()))
         Show(true);
 }
 
 void FLab::DragTo(double depth, bool push)
 {
-    if (lab.MoveTo(depth, push))
+    if (lab.MoveTo(depth, push && !Measuring()))
         Show(true);
     else if (depthSlider->value() != qRound(lab.Depth() * 10))
         Show(false); // the slider asked past a limit: it goes back
@@ -341,52 +331,9 @@ void FLab::Refill()
     Show(true);
 }
 
-void FLab::Note()
-{
-    if (!lab.Ready())
-        return;
-    const LabRow row = lab.Row();
-    table.Add(row);
-    // What the row holds is heard with it, as the table reads it.
-    Announce(
-        rows,
-        QStringLiteral("Anotado: fila %1: %2").arg(table.rowCount()).arg(LabTable::Spoken(row)));
-}
-
-void FLab::Clear()
-{
-    table.Clear();
-    Announce(rows, QStringLiteral("Tabla vacía"));
-}
-
-void FLab::SaveCsv()
-{
-    // The form a spreadsheet of this system reads as numbers is proposed.
-    const QString commaForm = QStringLiteral("CSV con coma decimal (*.csv)");
-    const QString pointForm = QStringLiteral("CSV con punto decimal (*.csv)");
-    const bool comma =
-        DecimalComma::Program().On() || QLocale::system().decimalPoint() == QStringLiteral(",");
-    QString chosen = comma ? commaForm : pointForm;
-    const QString path =
-        desktop.GetSaveFileName(this, QStringLiteral("Guardar CSV"),
-                                SaveFolder::ProposedPath(QStringLiteral("arquimedes.csv")),
-                                commaForm + QStringLiteral(";;") + pointForm, &chosen);
-    if (path.isEmpty())
-        return;
-    const CsvForm form = chosen == pointForm ? CsvForm::DecimalPoint : CsvForm::DecimalComma;
-    int error = 0;
-    if (WriteFileAtomically(path, table.Csv(form), &error))
-        SaveFolder::Remember(path);
-    else
-        desktop.ShowMessage(this,
-                            QStringLiteral("No se puede escribir ") + path + QStringLiteral(": ") +
-                                WriteFailureReason(error),
-                            QStringLiteral("Error"));
-}
-
 void FLab::Show(bool announce)
 {
-    const LabTexts texts = lab.Texts();
+    const LabTexts texts = lab.Texts(Measuring());
     const LabReadings readings = lab.Readings();
     QStringList said;
     for (const QString &text : {texts.state, texts.displaced})
