@@ -69,6 +69,23 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     CloseOnEscape(this);
 
+    QLabel *sliderLabel = BuildBench();
+    QGridLayout *readings = BuildReadings();
+    QHBoxLayout *buttons = BuildCommands();
+    BuildTable();
+    BuildGraph();
+    QSplitter *whole = LayOut(sliderLabel, readings, buttons);
+    ChainTabs();
+
+    whole->setSizes({Twips(6000), Twips(7500)});
+    SizeTwips(this, 13500, 8400);
+    FitToScale();
+    Show(false);
+}
+
+// The state line, the painted bench and the depth's slider; the slider's label.
+QLabel *FLab::BuildBench()
+{
     state = new QLabel(this);
     state->setObjectName(QStringLiteral("EtLab"));
     QFont bold = QApplication::font(state); // at 100 %
@@ -96,6 +113,12 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
         DragTo(tenths / 10.0, QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
     });
 
+    return sliderLabel;
+}
+
+// The readings under the bench, with "Medir yo" beside h.
+QGridLayout *FLab::BuildReadings()
+{
     auto *readings = new QGridLayout;
     depthField = Reading(this, "IdH", QStringLiteral("Profundidad:"), readings, 0);
     balanceField = Reading(this, "IdF", QStringLiteral("Dinamómetro:"), readings, 1);
@@ -109,6 +132,12 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
     connect(measureBox, &QCheckBox::toggled, this, &FLab::SetMeasuring);
     readings->addWidget(measureBox, 0, 2);
 
+    return readings;
+}
+
+// "Anotar", "Vaciar", "Borrar" and "Guardar CSV...".
+QHBoxLayout *FLab::BuildCommands()
+{
     auto *buttons = new QHBoxLayout;
     const auto command = [this, buttons](const char *name, const QString &caption,
                                          void (FLab::*slot)()) {
@@ -126,6 +155,12 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
     command("BtBorrar", QStringLiteral("Borrar"), &FLab::Clear);
     command("BtCsv", QStringLiteral("Guardar CSV..."), &FLab::SaveCsv);
 
+    return buttons;
+}
+
+// The table of measurements, its columns measured once at 100 %.
+void FLab::BuildTable()
+{
     rows = new QTableView(this);
     rows->setObjectName(QStringLiteral("LstLab"));
     rows->setAccessibleName(QStringLiteral("Tabla de medidas"));
@@ -150,7 +185,11 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
     connect(&plotTimer, &QTimer::timeout, this, &FLab::Plot);
     connect(&table, &QAbstractItemModel::rowsInserted, &plotTimer, qOverload<>(&QTimer::start));
     connect(&table, &QAbstractItemModel::modelReset, &plotTimer, qOverload<>(&QTimer::start));
+}
 
+// The graph, or the line that says why there is none; both follow the decimal mark.
+void FLab::BuildGraph()
+{
     // The graph: the noted rows as points, the model as lines, over the same axes. Without its
     // module the window works as well, with the table alone and a line that says why.
     QString graphError;
@@ -188,8 +227,11 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
         followComma(on);
         Show(false);
     });
+}
 
-    // The experiment on the left; the table and its graph beside it.
+// The experiment on the left; the table and its graph beside it.
+QSplitter *FLab::LayOut(QLabel *sliderLabel, QGridLayout *readings, QHBoxLayout *buttons)
+{
     auto *experiment = new QWidget(this);
     auto *left = new QVBoxLayout(experiment);
     left->setContentsMargins(0, 0, 0, 0);
@@ -229,6 +271,11 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
     outer->setContentsMargins(Twips(120), Twips(120), Twips(120), Twips(120));
     outer->addWidget(whole);
 
+    return whole;
+}
+
+void FLab::ChainTabs()
+{
     // The tab chain follows the reading order: the bench, its slider, the readings with "Medir
     // yo" beside h, the commands, the table, the graph.
     QList<QWidget *> chain{bench,        depthSlider,   depthField,  measureBox,
@@ -243,11 +290,6 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
     for (QWidget *w : chain)
         if (!qobject_cast<QAbstractButton *>(w) && w != chartView)
             w->installEventFilter(this);
-
-    whole->setSizes({Twips(6000), Twips(7500)});
-    SizeTwips(this, 13500, 8400);
-    FitToScale();
-    Show(false);
 }
 
 FLab::~FLab() = default;

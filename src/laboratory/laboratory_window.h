@@ -13,10 +13,13 @@
 #include <memory>
 
 class QCheckBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
+class QSplitter;
 class QTableView;
 
 namespace taluv {
@@ -63,6 +66,13 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    QLabel *BuildBench();
+    QGridLayout *BuildReadings();
+    QHBoxLayout *BuildCommands();
+    void BuildTable();
+    void BuildGraph();
+    QSplitter *LayOut(QLabel *sliderLabel, QGridLayout *readings, QHBoxLayout *buttons);
+    void ChainTabs();
     void Show(bool announce);
     void FitToScale(); // the table's and the graph's sizes at 100 % on the program's scale
     void SetModel();
