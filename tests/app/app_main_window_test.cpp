@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/main_window.h"
+#include "desktop_state_fixture.h"
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "problems/random_solid.h"
@@ -58,7 +59,7 @@ private:
 
 } // namespace
 
-class MainWindowTest : public QObject
+class MainWindowTest : public QObject, private DesktopStateFixture
 {
     Q_OBJECT
 
@@ -107,15 +108,12 @@ private:
     void Ok();
     int TicksUntilStill();
 
-    FakeDesktop desktop;
-    ProgramState state;
     std::unique_ptr<Form1> form;
 };
 
 void MainWindowTest::init()
 {
-    desktop = FakeDesktop();
-    state = ProgramState();
+    Begin();
     form = std::make_unique<Form1>(state, desktop);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -124,6 +122,7 @@ void MainWindowTest::init()
 void MainWindowTest::cleanup()
 {
     form.reset();
+    End();
 }
 
 void MainWindowTest::Type(const char *field, const QString &text)

@@ -7,6 +7,7 @@
 #include "app/force_arrow.h"
 #include "app/main_window.h"
 #include "app/sketch_widget.h"
+#include "desktop_state_fixture.h"
 #include "fake_desktop.h"
 #include "find_child.h"
 #include "force_arrow_cases.h"
@@ -30,17 +31,21 @@ namespace {
 
 constexpr int kTwips = 15; // per pixel
 
-// One main window with its fake desktop.
-struct Window
+// One main window with its fake desktop, in a folder of its own.
+struct Window : DesktopStateFixture
 {
-    FakeDesktop desktop;
-    ProgramState state;
     std::unique_ptr<Form1> form;
 
     Window()
     {
+        Begin();
         form = std::make_unique<Form1>(state, desktop);
         form->show();
+    }
+    ~Window()
+    {
+        form.reset();
+        End();
     }
 
     QWidget *W(const char *name) const { return Find<QWidget>(form.get(), name); }
