@@ -60,41 +60,43 @@ private slots:
 
 void StudyTest::acceptedResults_data()
 {
-    QTest::addColumn<QStringList>("data"); // M, Ds, Df
+    QTest::addColumn<QString>("m");
+    QTest::addColumn<QString>("ds");
+    QTest::addColumn<QString>("df");
     QTest::addColumn<QStringList>(
         "shown"); // IdV IdW IdEx EtC badge word IdVs Idpc IdIm EtEW IdWa Idg
     QTest::addColumn<bool>("floating");
     QTest::addColumn<bool>("weightVisible"); // EtWa and IdWa
 
     // clang-format off
-    QTest::newRow("600 g at 0.5 floats half under") << QStringList{"600", "0.5", "1.00"}
+    QTest::newRow("600 g at 0.5 floats half under") << QString("600") << QString("0.5") << QString("1.00")
         << QStringList{"1200", "5.89", "11.77", "<", "PARCIAL", "600", "50", "50", "E = W", kHidden, kHidden}
         << true << false;
-    QTest::newRow("800 g at 0.8") << QStringList{"800", "0.8", "1.00"}
+    QTest::newRow("800 g at 0.8") << QString("800") << QString("0.8") << QString("1.00")
         << QStringList{"1000", "7.85", "9.81", "<", "PARCIAL", "800", "80", "80", "E = W", kHidden, kHidden}
         << true << false;
-    QTest::newRow("270 g at 2.7 sinks") << QStringList{"270", "2.7", "1.00"}
+    QTest::newRow("270 g at 2.7 sinks") << QString("270") << QString("2.7") << QString("1.00")
         << QStringList{"100", "2.65", ".98", ">=", "TOTAL", "100", "100", "100", "E <W", "1.67", "6.18"}
         << false << true;
-    QTest::newRow("790 g at 7.9 sinks") << QStringList{"790", "7.9", "1.00"}
+    QTest::newRow("790 g at 7.9 sinks") << QString("790") << QString("7.9") << QString("1.00")
         << QStringList{"100", "7.75", ".98", ">=", "TOTAL", "100", "100", "100", "E <W", "6.77", "8.57"}
         << false << true;
-    QTest::newRow("no mass at 2.7") << QStringList{"", "2.7", "1.00"}
+    QTest::newRow("no mass at 2.7") << QString("") << QString("2.7") << QString("1.00")
         << QStringList{"", "", "", ">=", "TOTAL", "", "100", "100", "E <W", "0", "6.18"}
         << false << false;
-    QTest::newRow("300 g at 0.6 in 1.03") << QStringList{"300", "0.6", "1.03"}
+    QTest::newRow("300 g at 0.6 in 1.03") << QString("300") << QString("0.6") << QString("1.03")
         << QStringList{"500", "2.94", "5.05", "<", "PARCIAL", "291", "58", "58", "E = W", kHidden, kHidden}
         << true << false;
-    QTest::newRow("equal densities hover") << QStringList{"500", "1.00", "1.00"}
+    QTest::newRow("equal densities hover") << QString("500") << QString("1.00") << QString("1.00")
         << QStringList{"500", "4.91", "4.91", ">=", "TOTAL", "500", "100", "100", "E = W", "0", "0"}
         << false << true;
-    QTest::newRow("degree below half a percent is empty") << QStringList{"", "0.004", "1.00"}
+    QTest::newRow("degree below half a percent is empty") << QString("") << QString("0.004") << QString("1.00")
         << QStringList{"", "", "", "<", "PARCIAL", "", "", "", "E = W", kHidden, kHidden}
         << true << false;
-    QTest::newRow("comma for the decimal point") << QStringList{"600", "0,5", "1,00"}
+    QTest::newRow("comma for the decimal point") << QString("600") << QString("0,5") << QString("1,00")
         << QStringList{"1200", "5.89", "11.77", "<", "PARCIAL", "600", "50", "50", "E = W", kHidden, kHidden}
         << true << false;
-    QTest::newRow("mass not a number counts as none") << QStringList{"abc", "0.5", "1.00"}
+    QTest::newRow("mass not a number counts as none") << QString("abc") << QString("0.5") << QString("1.00")
         << QStringList{"", "", "", "<", "PARCIAL", "", "50", "50", "E = W", kHidden, kHidden}
         << true << false;
     // clang-format on
@@ -102,13 +104,15 @@ void StudyTest::acceptedResults_data()
 
 void StudyTest::acceptedResults()
 {
-    QFETCH(QStringList, data);
+    QFETCH(QString, m);
+    QFETCH(QString, ds);
+    QFETCH(QString, df);
     QFETCH(QStringList, shown);
     QFETCH(bool, floating);
     QFETCH(bool, weightVisible);
 
     Study study = FreshStudy();
-    const AcceptResult result = study.AcceptData(data[1], data[2], data[0]);
+    const AcceptResult result = study.AcceptData(ds, df, m);
     QCOMPARE(result.status, Acceptance::Accepted);
     const ResultsView &view = result.view;
     const QStringList actual{Shown(view.IdV),
