@@ -8,7 +8,6 @@
 
 #include "platform/desktop.h"
 #include "practice/practice_record.h"
-#include "worksheet/series_controls.h"
 #include "problems/option_chooser.h"
 #include "windows/accessibility.h"
 #include "windows/decimal_comma.h"
@@ -16,6 +15,7 @@
 #include "windows/look.h"
 #include "windows/window_scale.h"
 #include "worksheet/exercise_hints.h"
+#include "worksheet/series_controls.h"
 #include "worksheet/sheet_arguments.h"
 
 #include <QApplication>
@@ -378,8 +378,8 @@ void FPract::ShowSketch()
     }
     // The main window's study keeps the program's g.
     if (series.Settings().g != kGravity) {
-        etEstado->setText(QStringLiteral("La ventana principal calcula con ") +
-                          WithDecimalComma(DataLine(kGravity).mid(7)));
+        etEstado->setText(QStringLiteral("La ventana principal calcula con g = ") +
+                          WithDecimalComma(GravityText(kGravity)) + QStringLiteral(" m/s²"));
         Announce(this, etEstado->text());
     }
 }

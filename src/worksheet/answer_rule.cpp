@@ -148,14 +148,13 @@ Verdict JudgeAnswer(const QString &answer, const QString &keyText, const QString
         if (!known)
             return Verdict::Unreadable;
     }
-    // A key is always written with a point and its decimals ("0.00" too).
     const std::optional<double> tolerance = AnswerTolerance(keyText, percent);
-    const Reading key = Read(keyText, false);
-    if (!tolerance || !key.number || !key.rest.isEmpty())
+    const std::optional<double> key = KeyTextValue(keyText);
+    if (!tolerance || !key)
         return Verdict::Wrong;
     // A hair of room for the binary fractions: 1.085 against "1.08" at 0 % is in.
-    return std::fabs(reading.value - key.value) <= *tolerance * (1 + 1e-9) ? Verdict::Right
-                                                                           : Verdict::Wrong;
+    return std::fabs(reading.value - *key) <= *tolerance * (1 + 1e-9) ? Verdict::Right
+                                                                      : Verdict::Wrong;
 }
 
 QString VerdictText(Verdict verdict, const QString &unit)

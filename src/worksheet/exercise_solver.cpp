@@ -223,13 +223,14 @@ bool WellConditioned(ProblemFamily family, int option, const ValueTexts &printed
     return true;
 }
 
-namespace {
-
-// A key text as a number: the whole text (blanks around it aside), a comma or a point for the
-// decimals; "0,0" is zero here, unlike a typed datum.
-std::optional<double> ReadKeyText(const QString &text)
+QString KeyText(const QString &name, double value)
 {
-    QString copy = text.trimmed();
+    return FormatNumber(value, *QuantityOf(name).mask);
+}
+
+std::optional<double> KeyTextValue(const QString &keyText)
+{
+    QString copy = keyText.trimmed();
     copy.replace(u',', u'.');
     bool ok = false;
     const double value = copy.toDouble(&ok);
@@ -238,11 +239,9 @@ std::optional<double> ReadKeyText(const QString &text)
     return value;
 }
 
-} // namespace
-
 std::optional<double> AnswerTolerance(const QString &keyText, double percent)
 {
-    const std::optional<double> key = ReadKeyText(keyText);
+    const std::optional<double> key = KeyTextValue(keyText);
     if (!key)
         return std::nullopt;
     const double halfUnit = 0.5 * std::pow(10.0, -Decimals(keyText.trimmed()));

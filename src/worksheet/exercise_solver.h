@@ -90,6 +90,14 @@ QString KeyLine(const QList<SolvedQuantity> &quantities);
 bool WellConditioned(ProblemFamily family, int option, const ValueTexts &printed,
                      const ExerciseSolution &solution, double gravity = kGravity);
 
+// A quantity's value as a key writes it, by its placeholder's name ("E" with two decimals, "Vs"
+// whole): the sheets compose their texts with it, so the composed and the solved texts compare.
+QString KeyText(const QString &name, double value);
+
+// A key text as a number: the whole text (blanks around it aside), a comma or a point for the
+// decimals; "0.00" is zero here, unlike a typed datum. Nothing when it is no number.
+std::optional<double> KeyTextValue(const QString &keyText);
+
 // The margin an answer may miss a key text by: `percent` % of the key's value, never less than
 // half a unit of the key's last written digit ("1.08" and 2 %: 0.0216; "600" and 0 %: 0.5).
 // Nothing when the key text is not a number.

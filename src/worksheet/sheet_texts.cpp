@@ -30,6 +30,17 @@ QChar FamilyLetter(ProblemFamily family)
     return QChar(u'A' + static_cast<int>(family));
 }
 
+namespace {
+
+// "A", "A y B", "A, B y D".
+QString Listed(QStringList items)
+{
+    const QString last = items.takeLast();
+    return items.isEmpty() ? last : items.join(QStringLiteral(", ")) + QStringLiteral(" y ") + last;
+}
+
+} // namespace
+
 QString DroppedFamilyNote(const QList<ProblemFamily> &dropped)
 {
     if (dropped.isEmpty())
@@ -37,11 +48,10 @@ QString DroppedFamilyNote(const QList<ProblemFamily> &dropped)
     QStringList letters;
     for (ProblemFamily family : dropped)
         letters << QString(FamilyLetter(family));
-    if (letters.size() == 1)
-        return QStringLiteral("Sin ejercicios de la familia %1 con ese fluido").arg(letters[0]);
-    const QString last = letters.takeLast();
-    return QStringLiteral("Sin ejercicios de las familias %1 y %2 con ese fluido")
-        .arg(letters.join(QStringLiteral(", ")), last);
+    return (letters.size() == 1
+                ? QStringLiteral("Sin ejercicios de la familia %1 con ese fluido")
+                : QStringLiteral("Sin ejercicios de las familias %1 con ese fluido"))
+        .arg(Listed(letters));
 }
 
 QString SeedNote(const QList<Worksheet> &sheets)
@@ -56,11 +66,7 @@ QString SeedNote(const QList<Worksheet> &sheets)
 
 QString WithDecimalComma(const QString &text)
 {
-    QString written = text;
-    for (qsizetype k = 1; k + 1 < written.size(); ++k)
-        if (written[k] == u'.' && written[k - 1].isDigit() && written[k + 1].isDigit())
-            written[k] = u',';
-    return written;
+    return DecimalCommaText(text);
 }
 
 QList<Problem> ProblemFileExercises(const QList<Worksheet> &sheets)
@@ -170,15 +176,13 @@ QString LeftOutOptionsNote(const QStringList &leftOut)
 {
     if (leftOut.isEmpty())
         return QString();
-    if (leftOut.size() == 1)
-        return QStringLiteral("Sin ejercicios bien condicionados de la opción %1 con ese fluido")
-            .arg(leftOut[0]);
     QStringList codes = leftOut;
     codes.sort();
-    const QString last = codes.takeLast();
-    return QStringLiteral(
-               "Sin ejercicios bien condicionados de las opciones %1 y %2 con ese fluido")
-        .arg(codes.join(QStringLiteral(", ")), last);
+    return (codes.size() == 1
+                ? QStringLiteral("Sin ejercicios bien condicionados de la opción %1 con ese fluido")
+                : QStringLiteral(
+                      "Sin ejercicios bien condicionados de las opciones %1 con ese fluido"))
+        .arg(Listed(codes));
 }
 
 QString CompositionNote(const QList<ProblemFamily> &dropped, const QStringList &leftOut)

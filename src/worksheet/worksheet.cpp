@@ -48,18 +48,17 @@ bool Suits(const DensityRecord &solid, ProblemFamily family, double df)
     return Floats(family) ? ds < df : ds >= df;
 }
 
-// The masks a sheet writes its values with, as a teacher writes them: forces and accelerations
+// The study's texts as a sheet writes them, with the keys' masks: forces and accelerations
 // always with two decimals; masses, volumes, densities and degrees as the study writes them.
 ValueTexts SheetTexts(const Study &study)
 {
     ValueTexts texts = study.texts;
-    const QString twoDecimals = QStringLiteral("#0.00");
     if (!texts.E.isEmpty())
-        texts.E = FormatNumber(study.E, twoDecimals);
+        texts.E = KeyText(QStringLiteral("E"), study.E);
     if (!texts.Wa.isEmpty())
-        texts.Wa = FormatNumber(study.Wa, twoDecimals);
+        texts.Wa = KeyText(QStringLiteral("Wa"), study.Wa);
     if (!texts.g.isEmpty())
-        texts.g = FormatNumber(study.gApparent, twoDecimals);
+        texts.g = KeyText(QStringLiteral("g'"), study.gApparent);
     return texts;
 }
 

@@ -248,8 +248,8 @@ std::optional<SheetExercise> WorksheetExercise(const SheetSettings &settings,
 // "Semilla: S (N hojas)".
 QString SeedNote(const QList<Worksheet> &sheets);
 
-// A text with its decimal points between digits written as commas ("0.50 g/cm³" gives
-// "0,50 g/cm³"); the rest is unchanged.
+// A text with its decimal points written as commas ("0.50 g/cm³" gives "0,50 g/cm³"), by the
+// windows' one rule (DecimalCommaText); the rest is unchanged.
 QString WithDecimalComma(const QString &text);
 
 // The exercises of the sheets as "Añadir también a un fichero de problemas" appends them: each as
