@@ -8,11 +8,11 @@
 #include "densities/density_merge.h"
 #include "densities/density_recovery.h"
 #include "densities/density_recovery_file.h"
+#include "densities/density_save.h"
 #include "densities/density_table_model.h"
 #include "platform/desktop.h"
 #include "platform/windows1252_validator.h"
 
-#include <QLockFile>
 #include <QSet>
 
 #include <cstdio>
@@ -47,30 +47,7 @@ DensityLoad DensityPanel::Load()
 
 DensityPanel::SaveOutcome DensityPanel::Save(bool ask)
 {
-    const auto fail = [this](int error) {
-        failure = SaveFailureText(file, error);
-        return SaveOutcome::Failed;
-    };
-    // Another TALUV saving the same table, or asking its user about it, holds the lock: this
-    // save says so at once instead of waiting. A lock that cannot even be made (a read-only
-    // folder, a full disk) leaves the write to fail with the true reason.
-    QLockFile lock(file + QStringLiteral(".lock"));
-    if (const int held = TakeFileLock(lock))
-        return fail(held);
-    FileStamp now;
-    QByteArray bytes;
-    int error = 0;
-    if (CurrentStamp(file, &now, &bytes, &error) == FileRead::Unreadable) {
-        failure = QStringLiteral("No se puede guardar ") + file + QStringLiteral(": ") +
-                  ReadFailureReason(error);
-        return SaveOutcome::Failed;
-    }
-    // The model's table is written as it is; only a merge makes a new one.
-    DensityTable merged;
-    MergeMeetings met;
-    bool merging = false;
-    // A file gone meanwhile holds nothing to lose: it is written anew without a question.
-    if (now.exists && now != stamp) {
+    const auto choose = [this, ask] {
         asking = ask;
         const ChangedFileChoice choice =
             ask ? desktop.AskAboutChangedFile(
@@ -83,42 +60,28 @@ DensityPanel::SaveOutcome DensityPanel::Save(bool ask)
         asking = false;
         // The session ended under the box: the recovery holds the edits, merged at the next
         // start.
-        if (ended || choice == ChangedFileChoice::Cancel)
-            return SaveOutcome::Cancelled;
-        if (choice == ChangedFileChoice::Merge) {
-            QString why;
-            if (!MergeWithFile(model->Originals(), model->Table(), model->Origins(),
-                               std::move(bytes), &merged, &met, &why)) {
-                failure =
-                    QStringLiteral("No se puede guardar ") + file + QStringLiteral(": ") + why;
-                return SaveOutcome::Failed;
-            }
-            merging = true;
-        }
-    }
-    // The file's versions of what both changed are kept before the table goes over them.
-    if (!met.names.isEmpty() && !SaveOtherVersions(file, met, &error)) {
-        failure = SaveFailureText(OtherVersionsFileName(file), error);
+        return ended ? ChangedFileChoice::Cancel : choice;
+    };
+    // The model's table is written as it is; only a merge makes a new one.
+    DensityEditsSave save = SaveDensityEdits(
+        file, stamp, {model->Originals(), model->Table(), model->Origins()}, choose);
+    if (save.outcome == DensityEditsSave::Outcome::Cancelled)
+        return SaveOutcome::Cancelled;
+    if (save.outcome == DensityEditsSave::Outcome::Failed) {
+        failure = save.failure;
         return SaveOutcome::Failed;
     }
-    // The bytes read only for the look go before the new ones are made.
-    bytes = QByteArray();
-    bytes = (merging ? merged : model->Table()).Encode();
-    if (!WriteFileAtomically(file, bytes, &error))
-        return fail(error);
-    stamp = StampFile(file, bytes);
-    lock.unlock();
-    if (merging) {
+    if (save.merged) {
         // The lists show what was written; the record being edited may be gone or moved.
         updating = true;
-        model->SetTable(std::move(merged));
+        model->SetTable(std::move(*save.merged));
         updating = false;
         NewRecord();
     } else {
         model->MarkSaved();
     }
-    if (!met.names.isEmpty() && ask)
-        desktop.ShowMessage(window, MeetingsNotice(file, met), QStringLiteral("Aviso"));
+    if (!save.met.names.isEmpty() && ask)
+        desktop.ShowMessage(window, MeetingsNotice(file, save.met), QStringLiteral("Aviso"));
     return SaveOutcome::Saved;
 }
 

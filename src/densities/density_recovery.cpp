@@ -7,13 +7,13 @@
 #include "densities/density_file.h"
 #include "densities/density_merge.h"
 #include "densities/density_recovery_file.h"
+#include "densities/density_save.h"
 #include "platform/desktop.h"
 #include "platform/text_file.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QWidget>
@@ -42,44 +42,30 @@ bool Recover(Desktop &desktop, QWidget *over, const QString &table, const Densit
         desktop.ShowMessage(over, text, QStringLiteral("Error"));
         return false;
     };
-    QLockFile lock(table + QStringLiteral(".lock"));
-    if (const int held = TakeFileLock(lock))
-        return tell(SaveFailureText(table, held));
-    FileStamp now;
-    QByteArray bytes;
-    int error = 0;
-    // A table that is there but cannot be read is never written over: the recovery waits.
-    if (CurrentStamp(table, &now, &bytes, &error) == FileRead::Unreadable)
-        return tell(QStringLiteral("No se puede leer ") + table + QStringLiteral(": ") +
-                    ReadFailureReason(error));
-    DensityTable merged;
-    MergeMeetings met;
-    bool merging = false;
     // Another program saved the table since these records were read: never a silent replacement.
-    if (now.exists && now != found.stamp) {
-        const ChangedFileChoice choice = desktop.AskAboutChangedFile(
+    const auto choose = [&] {
+        return desktop.AskAboutChangedFile(
             over,
             table + QString::fromUtf8(" ha cambiado desde la última sesión. ¿Combinar los cambios "
                                       "de ambos, guardar los suyos encima o no guardar?"),
             QStringLiteral("Aviso"), true);
-        if (choice == ChangedFileChoice::Cancel)
-            return false;
-        if (choice == ChangedFileChoice::Merge) {
-            QString why;
-            if (!MergeWithFile(found.read, found.records, found.origins, std::move(bytes), &merged,
-                               &met, &why))
-                return tell(QStringLiteral("No se puede guardar ") + table + QStringLiteral(": ") +
-                            why);
-            merging = true;
-        }
+    };
+    FileStamp stamp = found.stamp;
+    const DensityEditsSave save =
+        SaveDensityEdits(table, stamp, {found.read, found.records, found.origins}, choose);
+    switch (save.outcome) {
+    case DensityEditsSave::Outcome::Cancelled:
+        return false;
+    case DensityEditsSave::Outcome::Failed:
+        // A table that is there but cannot be read is never written over: the recovery waits.
+        return tell(save.unreadable ? QStringLiteral("No se puede leer ") + table +
+                                          QStringLiteral(": ") + ReadFailureReason(save.error)
+                                    : save.failure);
+    case DensityEditsSave::Outcome::Saved:
+        break;
     }
-    if (!met.names.isEmpty() && !SaveOtherVersions(table, met, &error))
-        return tell(SaveFailureText(OtherVersionsFileName(table), error));
-    if (!WriteFileAtomically(table, (merging ? merged : found.records).Encode(), &error))
-        return tell(SaveFailureText(table, error));
-    lock.unlock();
-    if (!met.names.isEmpty())
-        desktop.ShowMessage(over, MeetingsNotice(table, met), QStringLiteral("Aviso"));
+    if (!save.met.names.isEmpty())
+        desktop.ShowMessage(over, MeetingsNotice(table, save.met), QStringLiteral("Aviso"));
     return true;
 }
 

@@ -172,4 +172,34 @@ FileRead CurrentStamp(const QString &path, FileStamp *stamp, QByteArray *bytes, 
     return found;
 }
 
+RewriteResult RewriteUnlessChanged(const QString &path, FileStamp &stamp,
+                                   const std::function<ChangedFileStep(QByteArray &&now)> &decide,
+                                   const std::function<std::optional<QByteArray>(int *error)> &bytes)
+{
+    RewriteResult result;
+    // Another TALUV saving the same file, or asking its user about it, holds the lock: this save
+    // says so at once instead of waiting.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if ((result.error = TakeFileLock(lock)))
+        return result;
+    FileStamp now;
+    QByteArray there;
+    if (CurrentStamp(path, &now, &there, &result.error) == FileRead::Unreadable) {
+        result.reading = true;
+        return result;
+    }
+    if (now.exists && now != stamp && decide(std::move(there)) == ChangedFileStep::Keep) {
+        result.outcome = RewriteResult::Outcome::Kept;
+        return result;
+    }
+    there = QByteArray();
+    const std::optional<QByteArray> written = bytes(&result.error);
+    if (!written || !WriteFileAtomically(path, *written, &result.error))
+        return result;
+    stamp = StampFile(path, *written);
+    result.outcome = RewriteResult::Outcome::Written;
+    result.error = 0;
+    return result;
+}
+
 } // namespace taluv

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 class QLockFile;
 
 // Reading and writing the program's files whole: regular files only, never waiting on a FIFO or a
@@ -99,6 +102,37 @@ FileStamp StampFile(const QString &path, const QByteArray &bytes);
 // read: the result is then Unreadable). The bytes go to *bytes when given.
 FileRead CurrentStamp(const QString &path, FileStamp *stamp, QByteArray *bytes = nullptr,
                       int *error = nullptr);
+
+// Whether a save goes over a file that another program changed since this one read it.
+enum class ChangedFileStep
+{
+    Write, // over it (with what a merge made of it, or the program's own bytes)
+    Keep,  // nothing written: the file stays as the other program left it
+};
+
+struct RewriteResult
+{
+    enum class Outcome
+    {
+        Written,
+        Kept, // `decide` kept the other program's file
+        Failed,
+    };
+    Outcome outcome = Outcome::Failed;
+    int error = 0;        // why it failed
+    bool reading = false; // it failed looking at the file as it is now
+};
+
+// The save of a file this program read, with the stamp it read it with: the lock beside the file
+// taken without waiting (TakeFileLock) and held until the new copy is in place; the file looked
+// at; when another program changed it since the stamp, `decide` is given its bytes now (a merge
+// keeps them) and answers whether to write over it. A file gone meanwhile holds nothing to lose:
+// it is written anew without a question. Then `bytes` makes the new contents (nullopt, with the
+// reason in *error, gives up), written atomically, and `stamp` becomes theirs. The bytes read
+// for the look are let go before the new ones are made.
+RewriteResult RewriteUnlessChanged(const QString &path, FileStamp &stamp,
+                                   const std::function<ChangedFileStep(QByteArray &&now)> &decide,
+                                   const std::function<std::optional<QByteArray>(int *error)> &bytes);
 
 // Reads a whole file into lines; *lines is left alone unless the result is Read. With `encoding`
 // given, the file's encoding is detected and stored there; without it the file is Windows-1252.

@@ -6,8 +6,6 @@
 
 #include "platform/text_file.h"
 
-#include <QLockFile>
-
 #include <algorithm>
 
 namespace taluv {
@@ -84,7 +82,6 @@ bool LoadTools(ToolList &tools, bool *tooMany)
 
 bool SaveTools(ToolList &tools, int *error, const std::function<bool()> &overwriteChanged)
 {
-    int why = 0;
     const auto fail = [&](int reason) {
         if (error)
             *error = reason;
@@ -92,26 +89,30 @@ bool SaveTools(ToolList &tools, int *error, const std::function<bool()> &overwri
     };
     if (tools.fileUnreadable)
         return fail(tools.fileReadError);
-    const QString path = QString::fromLatin1(kToolsFileName);
-    // Held by another TALUV saving it or asking about it: told at once. One that cannot be made
-    // leaves the write to fail with the true reason.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (const int held = TakeFileLock(lock))
-        return fail(held);
-    FileStamp now;
-    if (CurrentStamp(path, &now, nullptr, &why) == FileRead::Unreadable)
-        return fail(why);
-    // A file gone meanwhile holds nothing to lose.
-    if (now.exists && now != tools.fileStamp && overwriteChanged && !overwriteChanged())
+    const RewriteResult saved = RewriteUnlessChanged(
+        QString::fromLatin1(kToolsFileName), tools.fileStamp,
+        [&overwriteChanged](QByteArray &&) {
+            return !overwriteChanged || overwriteChanged() ? ChangedFileStep::Write
+                                                           : ChangedFileStep::Keep;
+        },
+        [&tools](int *why) -> std::optional<QByteArray> {
+            bool encoded = false;
+            QByteArray bytes = EncodeLines(ToolsFileLines(tools), &encoded, tools.fileEncoding);
+            if (!encoded) {
+                *why = kCannotEncode;
+                return std::nullopt;
+            }
+            return bytes;
+        });
+    switch (saved.outcome) {
+    case RewriteResult::Outcome::Written:
+        return true;
+    case RewriteResult::Outcome::Kept:
         return fail(kKeptTheirChanges);
-    bool encoded = false;
-    const QByteArray bytes = EncodeLines(ToolsFileLines(tools), &encoded, tools.fileEncoding);
-    if (!encoded)
-        return fail(kCannotEncode);
-    if (!WriteFileAtomically(path, bytes, &why))
-        return fail(why);
-    tools.fileStamp = StampFile(path, bytes);
-    return true;
+    case RewriteResult::Outcome::Failed:
+        break;
+    }
+    return fail(saved.error);
 }
 
 } // namespace taluv

@@ -5,6 +5,7 @@
 #include "platform/text_file.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -73,6 +74,8 @@ private slots:
     void failureReasons_data();
     void failureReasons();
     void stampTellsAChange();
+    void rewriteUnlessChanged_data();
+    void rewriteUnlessChanged();
     void appendTextLines();
     void failedAppend();
     void detectEncoding_data();
@@ -543,6 +546,91 @@ void TextFileTest::stampTellsAChange()
     int why = 0;
     QCOMPARE(CurrentStamp(QStringLiteral("Folder"), &now, nullptr, &why), FileRead::Unreadable);
     QCOMPARE(why, kNotARegularFile);
+}
+
+// The save of a file read with a stamp: what is asked, what is written, what is told.
+void TextFileTest::rewriteUnlessChanged_data()
+{
+    QTest::addColumn<QByteArray>("there");     // the file when the save comes ("" for none)
+    QTest::addColumn<bool>("lockHeld");        // another TALUV holds the lock
+    QTest::addColumn<ChangedFileStep>("step"); // the answer about a changed file
+    QTest::addColumn<bool>("makes");           // the new bytes can be made
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<RewriteResult::Outcome>("outcome");
+    QTest::addColumn<QByteArray>("after");
+    using O = RewriteResult::Outcome;
+    const auto write = ChangedFileStep::Write;
+    const auto keep = ChangedFileStep::Keep;
+    QTest::newRow("as read") << QByteArray("read") << false << keep << true << false << O::Written
+                             << QByteArray("new");
+    QTest::newRow("gone meanwhile")
+        << QByteArray() << false << keep << true << false << O::Written << QByteArray("new");
+    QTest::newRow("changed, written over")
+        << QByteArray("theirs") << false << write << true << true << O::Written
+        << QByteArray("new");
+    QTest::newRow("changed, kept")
+        << QByteArray("theirs") << false << keep << true << true << O::Kept
+        << QByteArray("theirs");
+    QTest::newRow("locked elsewhere")
+        << QByteArray("theirs") << true << write << true << false << O::Failed
+        << QByteArray("theirs");
+    QTest::newRow("bytes not made")
+        << QByteArray("read") << false << write << false << false << O::Failed
+        << QByteArray("read");
+}
+
+void TextFileTest::rewriteUnlessChanged()
+{
+    QFETCH(QByteArray, there);
+    QFETCH(bool, lockHeld);
+    QFETCH(ChangedFileStep, step);
+    QFETCH(bool, makes);
+    QFETCH(bool, asked);
+    QFETCH(RewriteResult::Outcome, outcome);
+    QFETCH(QByteArray, after);
+    const QString path = QStringLiteral("Tools.rel");
+    Put(path, "read");
+    FileStamp stamp;
+    QCOMPARE(CurrentStamp(path, &stamp), FileRead::Read);
+    const FileStamp read = stamp;
+    if (there.isEmpty())
+        QVERIFY(QFile::remove(path));
+    else if (there != "read")
+        Put(path, there);
+    QLockFile other(path + QStringLiteral(".lock"));
+    if (lockHeld)
+        QVERIFY(other.tryLock(0));
+    QByteArray seen;
+    const RewriteResult result = RewriteUnlessChanged(
+        path, stamp,
+        [&](QByteArray &&now) {
+            seen = now;
+            return step;
+        },
+        [makes](int *error) -> std::optional<QByteArray> {
+            if (!makes) {
+                *error = kCannotEncode;
+                return std::nullopt;
+            }
+            return QByteArray("new");
+        });
+    QCOMPARE(result.outcome, outcome);
+    QCOMPARE(seen, asked ? there : QByteArray());
+    QCOMPARE(Bytes(path), after);
+    // The stamp follows what was written, and only that.
+    FileStamp now;
+    CurrentStamp(path, &now);
+    QCOMPARE(stamp, outcome == RewriteResult::Outcome::Written ? now : read);
+    if (lockHeld)
+        QCOMPARE(result.error, kLockedElsewhere);
+    if (!makes)
+        QCOMPARE(result.error, kCannotEncode);
+    QVERIFY(!result.reading);
+    // The lock is let go with the save.
+    if (!lockHeld) {
+        QLockFile again(path + QStringLiteral(".lock"));
+        QVERIFY(again.tryLock(0));
+    }
 }
 
 void TextFileTest::appendTextLines()

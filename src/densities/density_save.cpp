@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 Los autores de TALUV
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "densities/density_save.h"
+
+namespace taluv {
+
+DensityEditsSave SaveDensityEdits(const QString &file, FileStamp &stamp, const DensityEdits &edits,
+                                  const std::function<ChangedFileChoice()> &choose)
+{
+    DensityEditsSave save;
+    const auto cannot = [&](const QString &why) {
+        save.failure = QStringLiteral("No se puede guardar ") + file + QStringLiteral(": ") + why;
+    };
+    bool stopped = false;
+    const auto decide = [&](QByteArray &&now) {
+        const ChangedFileChoice choice = choose();
+        if (choice == ChangedFileChoice::Cancel) {
+            save.outcome = DensityEditsSave::Outcome::Cancelled;
+            stopped = true;
+            return ChangedFileStep::Keep;
+        }
+        if (choice == ChangedFileChoice::Merge) {
+            DensityTable merged;
+            QString why;
+            if (!MergeWithFile(edits.read, edits.table, edits.origins, std::move(now), &merged,
+                               &save.met, &why)) {
+                cannot(why);
+                stopped = true;
+                return ChangedFileStep::Keep;
+            }
+            save.merged = std::move(merged);
+        }
+        return ChangedFileStep::Write;
+    };
+    const auto bytes = [&](int *error) -> std::optional<QByteArray> {
+        if (!save.met.names.isEmpty() && !SaveOtherVersions(file, save.met, error)) {
+            save.failure = SaveFailureText(OtherVersionsFileName(file), *error);
+            stopped = true;
+            return std::nullopt;
+        }
+        return (save.merged ? *save.merged : edits.table).Encode();
+    };
+    const RewriteResult written = RewriteUnlessChanged(file, stamp, decide, bytes);
+    if (stopped)
+        return save;
+    if (written.outcome == RewriteResult::Outcome::Written) {
+        save.outcome = DensityEditsSave::Outcome::Saved;
+        return save;
+    }
+    save.unreadable = written.reading;
+    save.error = written.error;
+    if (written.reading)
+        cannot(ReadFailureReason(written.error));
+    else
+        save.failure = SaveFailureText(file, written.error);
+    return save;
+}
+
+} // namespace taluv
