@@ -4,6 +4,7 @@
 
 #include "worksheet/moodle_export.h"
 #include "worksheet/sheet_document.h"
+#include "worksheet/sheet_exporters.h"
 #include "worksheet/worksheet.h"
 
 #include <QDir>

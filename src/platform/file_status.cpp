@@ -172,9 +172,10 @@ FileRead CurrentStamp(const QString &path, FileStamp *stamp, QByteArray *bytes, 
     return found;
 }
 
-RewriteResult RewriteUnlessChanged(const QString &path, FileStamp &stamp,
-                                   const std::function<ChangedFileStep(QByteArray &&now)> &decide,
-                                   const std::function<std::optional<QByteArray>(int *error)> &bytes)
+RewriteResult
+RewriteUnlessChanged(const QString &path, FileStamp &stamp,
+                     const std::function<ChangedFileStep(QByteArray &&now)> &decide,
+                     const std::function<std::optional<QByteArray>(int *error)> &bytes)
 {
     RewriteResult result;
     // Another TALUV saving the same file, or asking its user about it, holds the lock: this save

@@ -130,9 +130,10 @@ struct RewriteResult
 // it is written anew without a question. Then `bytes` makes the new contents (nullopt, with the
 // reason in *error, gives up), written atomically, and `stamp` becomes theirs. The bytes read
 // for the look are let go before the new ones are made.
-RewriteResult RewriteUnlessChanged(const QString &path, FileStamp &stamp,
-                                   const std::function<ChangedFileStep(QByteArray &&now)> &decide,
-                                   const std::function<std::optional<QByteArray>(int *error)> &bytes);
+RewriteResult
+RewriteUnlessChanged(const QString &path, FileStamp &stamp,
+                     const std::function<ChangedFileStep(QByteArray &&now)> &decide,
+                     const std::function<std::optional<QByteArray>(int *error)> &bytes);
 
 // Reads a whole file into lines; *lines is left alone unless the result is Read. With `encoding`
 // given, the file's encoding is detected and stored there; without it the file is Windows-1252.

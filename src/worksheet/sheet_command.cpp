@@ -4,33 +4,18 @@
 
 #include "worksheet/sheet_command.h"
 
-#include "worksheet/moodle_export.h"
 #include "worksheet/sheet_arguments.h"
 #include "worksheet/sheet_document.h"
+#include "worksheet/sheet_exporters.h"
 #include "worksheet/sheet_outputs.h"
 
 #include "platform/file_names.h"
-#include "platform/text_file.h"
 
 #include <QDateTime>
 #include <QTextStream>
 
 namespace taluv {
 namespace {
-
-// The text of the sheets in place of their PDFs, where the keys' place puts them (the keys are
-// in each sheet's text).
-QString WriteSheetTexts(const QList<Worksheet> &sheets, const QString &path, const QString &keyPath,
-                        int *error)
-{
-    QByteArray text;
-    for (const Worksheet &sheet : sheets)
-        text += WorksheetText(sheet).toUtf8();
-    for (const QString &file : {path, keyPath})
-        if (!file.isEmpty() && !WriteFileAtomically(file, text, error))
-            return file;
-    return QString();
-}
 
 int Refuse(QTextStream &err, const QString &what)
 {
@@ -77,27 +62,13 @@ int RunSheetCommand(const QStringList &arguments, QTextStream &out, QTextStream 
         settings->solutions, named(read.output), named(read.keyOutput), named(read.moodle));
     if (!outputs)
         return Refuse(err, QString::fromUtf16(kSameFileRefusal));
-    const QString &path = outputs->sheets;
-    const QString &keyPath = outputs->keys;
-    const QString &moodle = outputs->bank;
     int writeError = 0;
-    const QString failed =
-        painted == Painted::Yes
-            ? SaveClassSet(set.sheets, settings->solutions, path, keyPath, &writeError)
-            : WriteSheetTexts(set.sheets, path, keyPath, &writeError);
+    const QString failed = WriteSheetExports(
+        SheetExports(*outputs, settings->solutions, settings->tolerance, painted), set.sheets,
+        &writeError, [&out](const QString &file) { out << file << Qt::endl; });
     if (!failed.isEmpty()) {
         err << CannotWriteMessage(failed, writeError) << Qt::endl;
         return 1;
-    }
-    out << path << Qt::endl;
-    if (!keyPath.isEmpty())
-        out << keyPath << Qt::endl;
-    if (!moodle.isEmpty()) {
-        if (!SaveMoodleXml(set.sheets, settings->tolerance, moodle, &writeError)) {
-            err << CannotWriteMessage(moodle, writeError) << Qt::endl;
-            return 1;
-        }
-        out << moodle << Qt::endl;
     }
     // Without keys, the seed is the only way to make them again.
     if (settings->solutions == SolutionsPlace::None)

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "worksheet/sheet_exporters.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,13 +18,7 @@ namespace taluv {
 // when there are no keys, and returns 0; a bad or missing argument prints what was wrong
 // and the usage on `err` and returns 2; a failed write prints "No se puede escribir " + path and
 // returns 1 (what was written before stays). The tables are read from the current folder.
-// Painted::No (the fuzz targets' mode) does everything but paint: each PDF's file gets the text
-// of its sheets instead, some thousand times faster.
-enum class Painted
-{
-    Yes,
-    No,
-};
+// Painted::No (the fuzz targets' mode) writes each PDF's file as the text of its sheets.
 int RunSheetCommand(const QStringList &arguments, QTextStream &out, QTextStream &err,
                     Painted painted = Painted::Yes);
 

@@ -258,18 +258,10 @@ bool SaveWorksheetPdf(const Worksheet &sheet, const QString &path, int *error)
     return WritePdf(WorksheetPdf(sheet), path, error);
 }
 
-QString SaveClassSet(const QList<Worksheet> &sheets, SolutionsPlace solutions, const QString &path,
-                     const QString &keyPath, int *error)
+bool SaveWorksheetsPdf(const QList<Worksheet> &sheets, SheetPages pages, const QString &path,
+                       int *error)
 {
-    const SheetPages students =
-        solutions == SolutionsPlace::AtEnd ? SheetPages::StudentsAndKeys : SheetPages::Students;
-    if (!WritePdf(WorksheetsPdf(sheets, students), path, error))
-        return path;
-    if (solutions != SolutionsPlace::Apart)
-        return QString();
-    if (!WritePdf(WorksheetsPdf(sheets, SheetPages::Keys), keyPath, error))
-        return keyPath;
-    return QString();
+    return WritePdf(WorksheetsPdf(sheets, pages), path, error);
 }
 
 QString CannotWriteMessage(const QString &path, int error)

@@ -55,12 +55,11 @@ QByteArray WorksheetPdf(const Worksheet &sheet);
 // Those pages of the sheets as an A4 PDF; empty when there is nothing to paint.
 QByteArray WorksheetsPdf(const QList<Worksheet> &sheets, SheetPages pages);
 
-// Writes the sheets of a class as the keys' place asks: one PDF with the keys at the end, the
-// students' PDF and the keys' PDF at keyPath, or the students' PDF alone. Each file is written
-// whole or not at all, and anything at a path that is not a regular file is left alone; the path
-// that could not be written (*error says why), or empty when all were.
-QString SaveClassSet(const QList<Worksheet> &sheets, SolutionsPlace solutions, const QString &path,
-                     const QString &keyPath, int *error = nullptr);
+// Writes those pages of the sheets as a PDF, whole or not at all (an old file at the path stays as
+// it was on failure, and anything at the path that is not a regular file is left alone); false,
+// with why in *error (0 when there was nothing to paint), when it could not.
+bool SaveWorksheetsPdf(const QList<Worksheet> &sheets, SheetPages pages, const QString &path,
+                       int *error = nullptr);
 
 // Writes the PDF whole or not at all (an old file at the path stays as it was on failure, and
 // anything at the path that is not a regular file is left alone). *error says why it failed.

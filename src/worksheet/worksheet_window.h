@@ -8,6 +8,7 @@
 #include "state/program_state.h"
 #include "worksheet/series_controls.h"
 #include "worksheet/sheet_document.h"
+#include "worksheet/sheet_exporters.h"
 #include "worksheet/worksheet.h"
 
 #include <QDialog>
@@ -62,8 +63,13 @@ private:
     void BuildButtons(QVBoxLayout *layout, QList<QWidget *> &chain);
     void Preview();
     void PreviewKeys();
-    void ShowPages(SheetPages pages, const char *name);
+    // The pages shown, printed from the preview to the file that the exporter's name proposes.
+    void ShowPages(SheetPages pages, const SheetExporter &output);
     void SavePdf();
+    // The file the user names for an output ("Guardar PDF", proposed in the save folder).
+    QString AskOutputFile(const SheetExporter &output);
+    // Writes the outputs; false, told, when one could not be written.
+    bool WriteOutputs(const ClassSet &set, const QList<SheetExport> &outputs);
     void Print();
     void ExportMoodle();
     bool AppendToProblemFile(const ClassSet &set);

@@ -10,9 +10,9 @@
 #include "platform/printing.h"
 #include "platform/save_folder.h"
 #include "platform/text_file.h"
-#include "worksheet/moodle_export.h"
 #include "worksheet/sheet_arguments.h"
 #include "worksheet/sheet_document.h"
+#include "worksheet/sheet_exporters.h"
 #include "worksheet/sheet_outputs.h"
 
 #include <QCheckBox>
@@ -31,11 +31,12 @@ SheetPages PagesFor(SolutionsPlace place)
 }
 
 // A printer for the sheets whose print dialog proposes the name in the save folder.
-std::shared_ptr<QPrinter> SheetPrinter(Printing &printing, const ClassSet &set, const char *name)
+std::shared_ptr<QPrinter> SheetPrinter(Printing &printing, const ClassSet &set,
+                                       const SheetExporter &output)
 {
     std::shared_ptr<QPrinter> printer =
         printing.NewPrinter(WorksheetPageLayout(), set.sheets.first().title);
-    printing.ProposeOutputFileName(*printer, SaveFolder::ProposedPath(QString::fromLatin1(name)));
+    printing.ProposeOutputFileName(*printer, SaveFolder::ProposedPath(output.ProposedName()));
     return printer;
 }
 
@@ -44,15 +45,16 @@ std::shared_ptr<QPrinter> SheetPrinter(Printing &printing, const ClassSet &set, 
 // The keys kept apart are previewed, and printed from the preview, on their own.
 void FHoja::Preview()
 {
-    ShowPages(PagesFor(static_cast<SolutionsPlace>(lstSoluciones->currentIndex())), "hoja.pdf");
+    const SolutionsPlace place = static_cast<SolutionsPlace>(lstSoluciones->currentIndex());
+    ShowPages(PagesFor(place), *SheetsPdfExporter(place));
 }
 
 void FHoja::PreviewKeys()
 {
-    ShowPages(SheetPages::Keys, "soluciones.pdf");
+    ShowPages(SheetPages::Keys, *KeysPdfExporter());
 }
 
-void FHoja::ShowPages(SheetPages pages, const char *name)
+void FHoja::ShowPages(SheetPages pages, const SheetExporter &output)
 {
     const std::optional<ClassSet> set = ComposeSet();
     if (!set)
@@ -60,7 +62,7 @@ void FHoja::ShowPages(SheetPages pages, const char *name)
     Printing *printing = ProgramPrinting(desktop, this);
     if (!printing)
         return;
-    const std::shared_ptr<QPrinter> printer = SheetPrinter(*printing, *set, name);
+    const std::shared_ptr<QPrinter> printer = SheetPrinter(*printing, *set, output);
     const bool printed =
         desktop.ShowPrintPreview(this, printer.get(), [&set, pages, printing](QPrinter *device) {
             PaintWorksheets(set->sheets, pages, printing->Device(*device));
@@ -75,32 +77,24 @@ void FHoja::SavePdf()
     const std::optional<ClassSet> set = ComposeSet();
     if (!set || !AppendToProblemFile(*set))
         return;
-    const QString path = desktop.GetSaveFileName(
-        this, QStringLiteral("Guardar PDF"), SaveFolder::ProposedPath(QStringLiteral("hoja.pdf")),
-        QStringLiteral("PDF (*.pdf)"));
+    const SolutionsPlace place = static_cast<SolutionsPlace>(lstSoluciones->currentIndex());
+    const QString path = AskOutputFile(*SheetsPdfExporter(place));
     if (path.isEmpty())
         return;
-    const SolutionsPlace place = static_cast<SolutionsPlace>(lstSoluciones->currentIndex());
     QString keyPath;
     if (place == SolutionsPlace::Apart) {
-        keyPath =
-            desktop.GetSaveFileName(this, QStringLiteral("Guardar soluciones"),
-                                    SaveFolder::ProposedPath(QStringLiteral("soluciones.pdf")),
-                                    QStringLiteral("PDF (*.pdf)"));
+        keyPath = AskOutputFile(*KeysPdfExporter());
         if (keyPath.isEmpty())
             return;
-        if (!PlanSheetOutputs(place, path, keyPath, QString())) {
-            desktop.ShowMessage(this, QString::fromUtf16(kSameFileRefusal),
-                                QString::fromUtf16(kSheetRefusalTitle));
-            return;
-        }
     }
-    int error = 0;
-    const QString failed = SaveClassSet(set->sheets, place, path, keyPath, &error);
-    if (!failed.isEmpty()) {
-        desktop.ShowMessage(this, CannotWriteMessage(failed, error), QStringLiteral("Error"));
+    const std::optional<SheetOutputs> outputs = PlanSheetOutputs(place, path, keyPath, QString());
+    if (!outputs) {
+        desktop.ShowMessage(this, QString::fromUtf16(kSameFileRefusal),
+                            QString::fromUtf16(kSheetRefusalTitle));
         return;
     }
+    if (!WriteOutputs(*set, SheetExports(*outputs, place, idTolerancia->value())))
+        return;
     SaveFolder::Remember(path);
     QString status = QStringLiteral("Hoja guardada en ") + path;
     if (!keyPath.isEmpty())
@@ -108,6 +102,23 @@ void FHoja::SavePdf()
     if (place == SolutionsPlace::None)
         status += QStringLiteral(". ") + SeedNote(set->sheets);
     SetStatus(status);
+}
+
+QString FHoja::AskOutputFile(const SheetExporter &exporter)
+{
+    return desktop.GetSaveFileName(this, exporter.DialogTitle(),
+                                   SaveFolder::ProposedPath(exporter.ProposedName()),
+                                   exporter.Filter());
+}
+
+bool FHoja::WriteOutputs(const ClassSet &set, const QList<SheetExport> &outputs)
+{
+    int error = 0;
+    const QString failed = WriteSheetExports(outputs, set.sheets, &error);
+    if (failed.isEmpty())
+        return true;
+    desktop.ShowMessage(this, CannotWriteMessage(failed, error), QStringLiteral("Error"));
+    return false;
 }
 
 void FHoja::Print()
@@ -118,10 +129,11 @@ void FHoja::Print()
     Printing *printing = ProgramPrinting(desktop, this);
     if (!printing)
         return;
-    const std::shared_ptr<QPrinter> printer = SheetPrinter(*printing, *set, "hoja.pdf");
+    const SolutionsPlace place = static_cast<SolutionsPlace>(lstSoluciones->currentIndex());
+    const std::shared_ptr<QPrinter> printer =
+        SheetPrinter(*printing, *set, *SheetsPdfExporter(place));
     if (!desktop.ChoosePrinter(this, printer.get()))
         return;
-    const SolutionsPlace place = static_cast<SolutionsPlace>(lstSoluciones->currentIndex());
     // Printing to a file writes it directly: never over a FIFO, a device or a folder.
     const auto mayWrite = [this](const QString &file) {
         int error = 0;
@@ -165,17 +177,10 @@ void FHoja::ExportMoodle()
     const std::optional<ClassSet> set = ComposeSet();
     if (!set)
         return;
-    const QString path =
-        desktop.GetSaveFileName(this, QStringLiteral("Exportar a Moodle"),
-                                SaveFolder::ProposedPath(QStringLiteral("moodle.xml")),
-                                QStringLiteral("Moodle XML (*.xml)"));
-    if (path.isEmpty())
+    const std::shared_ptr<const SheetExporter> bank = MoodleExporter(idTolerancia->value());
+    const QString path = AskOutputFile(*bank);
+    if (path.isEmpty() || !WriteOutputs(*set, {{bank, path}}))
         return;
-    int error = 0;
-    if (!SaveMoodleXml(set->sheets, idTolerancia->value(), path, &error)) {
-        desktop.ShowMessage(this, CannotWriteMessage(path, error), QStringLiteral("Error"));
-        return;
-    }
     SaveFolder::Remember(path);
     SetStatus(QStringLiteral("Banco de preguntas guardado en ") + path);
 }

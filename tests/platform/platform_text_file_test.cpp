@@ -5,8 +5,8 @@
 #include "platform/text_file.h"
 
 #include <QDir>
-#include <QLockFile>
 #include <QFile>
+#include <QLockFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -565,18 +565,14 @@ void TextFileTest::rewriteUnlessChanged_data()
                              << QByteArray("new");
     QTest::newRow("gone meanwhile")
         << QByteArray() << false << keep << true << false << O::Written << QByteArray("new");
-    QTest::newRow("changed, written over")
-        << QByteArray("theirs") << false << write << true << true << O::Written
-        << QByteArray("new");
+    QTest::newRow("changed, written over") << QByteArray("theirs") << false << write << true << true
+                                           << O::Written << QByteArray("new");
     QTest::newRow("changed, kept")
-        << QByteArray("theirs") << false << keep << true << true << O::Kept
-        << QByteArray("theirs");
-    QTest::newRow("locked elsewhere")
-        << QByteArray("theirs") << true << write << true << false << O::Failed
-        << QByteArray("theirs");
-    QTest::newRow("bytes not made")
-        << QByteArray("read") << false << write << false << false << O::Failed
-        << QByteArray("read");
+        << QByteArray("theirs") << false << keep << true << true << O::Kept << QByteArray("theirs");
+    QTest::newRow("locked elsewhere") << QByteArray("theirs") << true << write << true << false
+                                      << O::Failed << QByteArray("theirs");
+    QTest::newRow("bytes not made") << QByteArray("read") << false << write << false << false
+                                    << O::Failed << QByteArray("read");
 }
 
 void TextFileTest::rewriteUnlessChanged()

@@ -8,6 +8,7 @@
 #include "sheet_text.h"
 #include "test_files.h"
 #include "worksheet/sheet_document.h"
+#include "worksheet/sheet_exporters.h"
 
 #include <QFileInfo>
 #include <QProcess>
