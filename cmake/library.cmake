@@ -10,6 +10,7 @@
 #   another name), with src/ as its include folder and the program's warnings. The fuzz build
 #   makes the logic libraries only (without -Werror, under clang's own warnings): a WINDOWS
 #   library is not made there, and a folder stops before its windows with taluv_windows_only().
+#   A WINDOWS library's window files must have their tests (taluv_check_window_files).
 #
 # taluv_add_module(<name> INTERFACE <header> CLASS <plugin class> SOURCES <file>...
 #                  IMPORT <file> LINKS <target>...)
@@ -35,6 +36,9 @@ function(taluv_add_library subject)
         else()
             set(target taluv_${subject}_windows)
         endif()
+    endif()
+    if(arg_WINDOWS)
+        taluv_check_window_files("${arg_SOURCES}")
     endif()
     add_library(${target} STATIC ${arg_SOURCES})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -296,4 +296,4 @@ private:
 };
 
 QTEST_MAIN(AboutWindowTest)
-#include "windows_about_test.moc"
+#include "windows_about_window_test.moc"
