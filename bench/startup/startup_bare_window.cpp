@@ -7,8 +7,8 @@
 // shows one line of text, which is what first loads the font database; with "--menus" it has the
 // main window's menu bar (the same menus and items, the tool items hidden) and the same size
 // below it, which is the yardstick the start-up is held to.
-#include "app/layout_controls.h"
 #include "platform/startup_probe.h"
+#include "windows/look.h"
 #include "windows/view_menu.h"
 
 #include <QApplication>
@@ -27,8 +27,8 @@ int main(int argc, char *argv[])
         window.setCentralWidget(new QLabel(QStringLiteral("Inmersión de un sólido en un fluido")));
     if (QCoreApplication::arguments().contains(QStringLiteral("--menus"))) {
         // The main window's menus in the main window's face.
-        QFont font(taluv::layout::kFontFamily);
-        font.setPixelSize(taluv::layout::kFontPixels);
+        QFont font = taluv::ProgramFont();
+        font.setPixelSize(taluv::kProgramTextPixels);
         QApplication::setFont(font);
         QMenu *file = window.menuBar()->addMenu(QStringLiteral("&Archivo  "));
         file->addAction(QStringLiteral("&Guardar Problema  "))->setEnabled(false);

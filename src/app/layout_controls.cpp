@@ -18,7 +18,7 @@ namespace taluv::layout {
 
 QFont WindowFont(int pixels, bool bold)
 {
-    QFont font(kFontFamily);
+    QFont font = ProgramFont();
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
@@ -52,7 +52,7 @@ QLabel *Label(QWidget *parent, const char *name, const QString &text, int left, 
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     SetColour(label, QPalette::WindowText, color);
-    SetScaledFont(label, WindowFont(kFontPixels, bold));
+    SetScaledFont(label, WindowFont(kProgramTextPixels, bold));
     PlaceAt100(label, QRect(Twips100(left), Twips100(top), 0, 0));
     AdjustSizeScaled(label);
     return label;

@@ -22,10 +22,9 @@ class PictureButton;
 // numbers in twips. Each records its control's place at 100 % (PlaceTwips) as it places it.
 namespace layout {
 
-// The window's texts are drawn in DejaVu Sans Condensed at sizes chosen so that every caption
-// fits the control the layout gives it (the layout was drawn for 8 pt MS Sans Serif).
-inline const QString kFontFamily = QStringLiteral("DejaVu Sans Condensed");
-constexpr int kFontPixels = 11;
+// The window's texts are drawn in the program's font (ProgramFont) at sizes chosen so that every
+// caption fits the control the layout gives it (the layout was drawn for 8 pt MS Sans Serif); its
+// plain texts at kProgramTextPixels.
 
 // The window's font at 100 % (SetScaledFont shows it on the scale).
 QFont WindowFont(int pixels, bool bold = false);

@@ -63,10 +63,10 @@ void Form1::BuildControls()
     // The program's own texts share one face: menus and message boxes, and the empty layout each
     // text box makes when it is created, which is set in the application's font.
     // The application's font stays at 100 %: each window takes it on the scale when it is shown.
-    QFont font(kFontFamily);
-    font.setPixelSize(kFontPixels);
+    QFont font = ProgramFont();
+    font.setPixelSize(kProgramTextPixels);
     QApplication::setFont(font);
-    SetScaledFont(this, WindowFont(kFontPixels));
+    SetScaledFont(this, WindowFont(kProgramTextPixels));
 
     backgroundArea = new QWidget(this);
     backgroundArea->setObjectName(QStringLiteral("Form1Client"));

@@ -10,9 +10,10 @@
 #include "windows/accessibility.h"
 #include "windows/decimal_comma.h"
 #include "windows/geometry.h"
+#include "windows/look.h"
 
-#include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -68,6 +69,9 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
     setWindowTitle(QStringLiteral("Laboratorio de Arquímedes"));
     setAttribute(Qt::WA_DeleteOnClose);
     CloseOnEscape(this);
+    QFont font = ProgramFont();
+    font.setPixelSize(kProgramTextPixels);
+    SetScaledFont(this, font);
 
     QLabel *sliderLabel = BuildBench();
     QGridLayout *readings = BuildReadings();
@@ -88,7 +92,8 @@ QLabel *FLab::BuildBench()
 {
     state = new QLabel(this);
     state->setObjectName(QStringLiteral("EtLab"));
-    QFont bold = QApplication::font(state); // at 100 %
+    QFont bold = ProgramFont(); // at 100 %
+    bold.setPixelSize(kProgramTextPixels);
     bold.setBold(true);
     SetScaledFont(state, bold);
     state->setWordWrap(true);
@@ -169,13 +174,14 @@ void FLab::BuildTable()
     rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Columns as wide as their headers: fitting them to their contents would measure every row
     // at each one noted. They are measured with the font at 100 % and put on the scale.
+    const QFontMetrics metrics(FontAt100(this));
     for (int column = 0; column < LabTable::kColumns; ++column)
-        columnWidths << rows->fontMetrics().horizontalAdvance(LabTable::Header(column)) + 16;
-    markedWidth = rows->fontMetrics().horizontalAdvance(QStringLiteral("00.00 ✗")) + 16;
-    rowHeight = rows->fontMetrics().height() + 4;
+        columnWidths << metrics.horizontalAdvance(LabTable::Header(column)) + 16;
+    markedWidth = metrics.horizontalAdvance(QStringLiteral("00.00 ✗")) + 16;
+    rowHeight = metrics.height() + 4;
     rows->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     rows->verticalHeader()->setFixedWidth(
-        ScaledPixels(rows->fontMetrics().horizontalAdvance(QStringLiteral("00000"))));
+        ScaledPixels(metrics.horizontalAdvance(QStringLiteral("00000"))));
     SelectOnlyByTheUser(rows);
 
     // The points follow the table once the rows of one turn of the event loop are in: a scatter

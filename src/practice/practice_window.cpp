@@ -18,7 +18,6 @@
 #include "worksheet/series_controls.h"
 #include "worksheet/sheet_arguments.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -88,6 +87,9 @@ FPract::FPract(Desktop &desktop, ShowInSketch showInSketch, QWidget *parent)
     setWindowTitle(QStringLiteral("Practicar"));
     setAccessibleName(windowTitle());
     setModal(false);
+    QFont font = ProgramFont();
+    font.setPixelSize(kProgramTextPixels);
+    SetScaledFont(this, font);
     BuildControls();
     Next();
 }
@@ -109,7 +111,8 @@ void FPract::BuildControls()
     auto *layout = new QVBoxLayout(this);
 
     etNum = WrappedLabel("EtNum", this);
-    QFont bold = QApplication::font(etNum); // at 100 %
+    QFont bold = ProgramFont(); // at 100 %
+    bold.setPixelSize(kProgramTextPixels);
     bold.setBold(true);
     SetScaledFont(etNum, bold);
     layout->addWidget(etNum);
@@ -262,7 +265,8 @@ void FPract::ShowExercise()
         verdict->setObjectName(QStringLiteral("EtVered%1").arg(row + 1));
         // Its own size on the program's scale: a verdict made while the window is open must not
         // follow the window's font as well when the scale changes.
-        QFont bold = QApplication::font(verdict);
+        QFont bold = ProgramFont();
+        bold.setPixelSize(kProgramTextPixels);
         bold.setBold(true);
         SetScaledFont(verdict, bold);
         answersGrid->addWidget(label, row, 0, Qt::AlignRight);

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -42,8 +43,10 @@ QWidget *FPract::BuildSeriesControls()
         label->setBuddy(field);
         // A character of room: some desktops draw a condensed font wider than it measures.
         // Measured with the font at 100 %, on the program's scale.
-        label->setMinimumWidth(ScaledPixels(
-            label->sizeHint().width() + label->fontMetrics().averageCharWidth(), this));
+        const QFontMetrics metrics(FontAt100(this));
+        label->setMinimumWidth(ScaledPixels(metrics.size(Qt::TextShowMnemonic, caption).width() +
+                                                metrics.averageCharWidth(),
+                                            this));
         field->setAccessibleName(QString(caption).remove(u'&').remove(u':'));
         form->addWidget(label, row, column);
         form->addWidget(field, row, column + 1);

@@ -23,7 +23,7 @@ void FillBackground(QWidget *widget, const QColor &colour)
 
 QFont ProgramFont()
 {
-    return QFont(QStringLiteral("MS Sans Serif"));
+    return QFont(QStringLiteral("DejaVu Sans Condensed"));
 }
 
 } // namespace taluv

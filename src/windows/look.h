@@ -27,8 +27,12 @@ void SetColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
 // A widget that paints its whole background in the colour.
 void FillBackground(QWidget *widget, const QColor &colour);
 
-// The font the secondary windows were laid out for, unsized (each window gives its size); the
-// system draws it with its nearest sans serif. The main window's layout has its own.
+// The program's font, its family named once: the main window's layout is drawn in it and every
+// window shows it. Unsized: each window gives its size.
 QFont ProgramFont();
+
+// The size of the main window's texts at 100 %, which the laid-out windows (the worksheet,
+// practice and laboratory windows) show too.
+constexpr int kProgramTextPixels = 11;
 
 } // namespace taluv

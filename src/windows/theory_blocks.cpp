@@ -177,14 +177,18 @@ void SheetWriter::LayOut()
         Put(x, baseline, QString::fromUtf8("(Arquímedes)"), words, QColor(0xC0, 0x00, 0x00));
         const QColor purple(0x80, 0x00, 0x80);
         const qreal under = baseline + QFontMetricsF(symbols).height() + 2;
-        // "E      :   " with "max" written into its blanks, in three pieces that never overlap.
+        // "E      :   " with "max" written into its blanks, in three pieces that never overlap
+        // (a narrow face's blanks leave the colon a blank's width after "max").
         const QFontMetricsF m(symbols);
         const qreal start = formula + kPad;
-        PutSubscripted(start, under, QStringLiteral("E"), symbols, purple, QStringLiteral("max"));
-        Put(start + m.horizontalAdvance(QStringLiteral("E      ")), under, QStringLiteral(":"),
-            symbols, purple);
-        Put(start + m.horizontalAdvance(QStringLiteral("E      :   ")), under,
-            QStringLiteral("si  Vs = V"), small, purple);
+        const qreal max = PutSubscripted(start, under, QStringLiteral("E"), symbols, purple,
+                                         QStringLiteral("max"));
+        const qreal blank = m.horizontalAdvance(u' ');
+        const qreal colon =
+            std::max(start + m.horizontalAdvance(QStringLiteral("E      ")), max + blank);
+        const qreal after = Put(colon, under, QStringLiteral(":"), symbols, purple);
+        Put(std::max(start + m.horizontalAdvance(QStringLiteral("E      :   ")), after + 3 * blank),
+            under, QStringLiteral("si  Vs = V"), small, purple);
     }
 
     // 5. The cases.

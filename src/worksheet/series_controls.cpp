@@ -5,9 +5,9 @@
 #include "worksheet/series_controls.h"
 
 #include "windows/geometry.h"
+#include "windows/look.h"
 #include "worksheet/sheet_arguments.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -29,7 +29,8 @@ SeriesControls::SeriesControls(QWidget *owner)
         box->setObjectName(QStringLiteral("ChFam%1").arg(letter));
         box->setChecked(true);
         box->setAccessibleName(box->text());
-        QFont bold = QApplication::font(box); // at 100 %
+        QFont bold = ProgramFont(); // at 100 %
+        bold.setPixelSize(kProgramTextPixels);
         bold.setBold(true);
         SetScaledFont(box, bold);
         column->addWidget(box);

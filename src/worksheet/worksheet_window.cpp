@@ -8,14 +8,15 @@
 #include "problems/option_chooser.h"
 #include "windows/decimal_comma.h"
 #include "windows/geometry.h"
+#include "windows/look.h"
 #include "worksheet/series_controls.h"
 #include "worksheet/sheet_arguments.h"
 #include "worksheet/sheet_document.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,6 +48,9 @@ FHoja::FHoja(Desktop &desktop, SaveToProblemFile saveToProblemFile, QWidget *par
     setWindowTitle(QStringLiteral("Hoja de ejercicios"));
     setAccessibleName(windowTitle());
     setModal(false);
+    QFont font = ProgramFont();
+    font.setPixelSize(kProgramTextPixels);
+    SetScaledFont(this, font);
     BuildControls();
 }
 
@@ -61,7 +65,7 @@ void FHoja::BuildControls()
     etEstado = new QLabel(this);
     etEstado->setObjectName(QStringLiteral("EtEstado"));
     etEstado->setWordWrap(true);
-    etEstado->setMinimumHeight(ScaledPixels(etEstado->fontMetrics().height() * 2)); // at 100 %
+    etEstado->setMinimumHeight(ScaledPixels(QFontMetrics(FontAt100(this)).height() * 2));
     etEstado->setFrameShape(QFrame::StyledPanel);
     layout->addWidget(etEstado);
 

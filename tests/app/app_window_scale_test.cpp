@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -42,6 +43,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTest>
 
 #include <cmath>
@@ -98,6 +100,13 @@ Look LookOf(QWidget *window)
             look.labels.insert(key);
         if (w->testAttribute(Qt::WA_SetFont))
             look.fonts.insert(key, FontSize(w->font()));
+        // A table's headers have no name: they follow its font (the laboratory's table).
+        if (const auto *table = qobject_cast<QTableView *>(w)) {
+            look.fonts.insert(key + QStringLiteral(" columns"),
+                              FontSize(table->horizontalHeader()->font()));
+            look.fonts.insert(key + QStringLiteral(" rows"),
+                              FontSize(table->verticalHeader()->font()));
+        }
     }
     return look;
 }
