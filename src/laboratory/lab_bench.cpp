@@ -236,6 +236,25 @@ void LabBench::paintEvent(QPaintEvent *)
     const double span = kBalanceSpanSides * a;
     const double range = lab.BalanceRange();
     p.setPen(QPen(Qt::black, 1));
+    // A figure of the balance, beside its scale at the height y. Pushed down, the balance brings
+    // its figures to the can's surface: the ground behind a figure is laid again without the
+    // surface's line (paper above it, the fluid below), so that no line crosses a figure.
+    const QRectF fluid = Box(0, 0, canW, r.level);
+    const auto balanceFigure = [&](double y, const QString &text) {
+        const QPointF baseline(X(canW / 2 + tubeW / 2 + 0.06 * a), Y(y) + small.pointSizeF() / 2);
+        const QRectF box = QFontMetricsF(small, p.device())
+                               .tightBoundingRect(text)
+                               .translated(baseline)
+                               .adjusted(-2, -2, 2, 2);
+        if (box.intersects(fluid.adjusted(0, -2, 0, 0))) {
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.fillRect(box, kPaper);
+            p.fillRect(box & fluid, kFluid);
+            p.restore();
+        }
+        Figure(p, baseline, text);
+    };
     if (measuring) {
         // A tick at each division and, when they fit, at each half; figures at the divisions.
         const LabGraduation g = BalanceGraduation();
@@ -251,9 +270,7 @@ void LabBench::paintEvent(QPaintEvent *)
             p.drawLine(QPointF(X(canW / 2 + tubeW / 2 - tick), Y(y)),
                        QPointF(X(canW / 2 + tubeW / 2), Y(y)));
             if (figured)
-                Figure(p,
-                       QPointF(X(canW / 2 + tubeW / 2 + 0.06 * a), Y(y) + small.pointSizeF() / 2),
-                       Mark(g.range * division / g.Divisions()));
+                balanceFigure(y, Mark(g.range * division / g.Divisions()));
         }
     }
     for (int k = 0; k <= 10 && !measuring; ++k) {
@@ -262,8 +279,7 @@ void LabBench::paintEvent(QPaintEvent *)
         p.drawLine(QPointF(X(canW / 2 + tubeW / 2 - tick), Y(y)),
                    QPointF(X(canW / 2 + tubeW / 2), Y(y)));
         if (k % 5 == 0)
-            Figure(p, QPointF(X(canW / 2 + tubeW / 2 + 0.06 * a), Y(y) + small.pointSizeF() / 2),
-                   Mark(range * k / 10));
+            balanceFigure(y, Mark(range * k / 10));
     }
     const double pointer = zero - span * std::min(1.0, r.balance / range);
     p.setPen(QPen(kPointer, std::max(2.0, 0.04 * a * s)));

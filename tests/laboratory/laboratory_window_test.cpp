@@ -102,7 +102,7 @@ QStringList Lines(const QLabel *label, int width)
 bool InkOnGround(QRgb pixel)
 {
     static const QColor grounds[] = {QColor(0xFF, 0xFF, 0xE0), QColor(0xE0, 0xE0, 0xE0),
-                                     QColor(0xC0, 0xFF, 0xFF), QColor(0x40, 0xA0, 0xC0)};
+                                     QColor(0xC0, 0xFF, 0xFF)};
     for (const QColor &ground : grounds) {
         const double t =
             std::max({qRed(pixel) / double(ground.red()), qGreen(pixel) / double(ground.green()),
@@ -690,11 +690,6 @@ void LabWindowTest::nothingOverTheScalesFigures()
                                    .arg(x)
                                    .arg(y)
                                    .arg(picture.pixel(x, y) & 0xFFFFFF, 6, 16);
-            // A known fault of the bench: on a bench a little taller than the one at 100 % (the
-            // window at 200 %, or at 100 % made 10 px taller), the balance pushed down to the can
-            // brings its full-scale figure onto the fluid's line.
-            if (zoom == 2 && !measuring && &c == &cases[1] && figure.text == QLatin1String("10"))
-                QEXPECT_FAIL("200 %", "the balance's full scale meets the fluid's line", Continue);
             QVERIFY2(over.isEmpty(), qPrintable(over));
             const double ink = Ink(picture, box);
             const double own = InkAlone(figure, zoom);
