@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
@@ -115,9 +116,21 @@ void RescaleFont(QWidget *widget, double from, double to)
     widget->setFont(FontOnScale(base.value<QFont>(), to));
 }
 
+// A combo box keeps its least size through a change of font (only a change of style makes it
+// forget it): told that its style's sizes changed, as they did with the scale, it measures
+// again. Otherwise a window brought down a step by its screen keeps its combos at the size of
+// the step tried first.
+void ForgetLeastSize(QComboBox *combo)
+{
+    QEvent changed(QEvent::StyleChange);
+    QCoreApplication::sendEvent(combo, &changed);
+}
+
 void RescaleControl(QWidget *widget, double from, double fontFrom, double to)
 {
     RescaleFont(widget, fontFrom, to);
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        ForgetLeastSize(combo);
     if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         if (!button->property(kIcon).isValid())
             button->setProperty(kIcon, SizeTimes(button->iconSize(), 1.0 / from));
@@ -184,10 +197,17 @@ void records::SizeWindow(QWidget *window, double scale)
     auto *main = qobject_cast<QMainWindow *>(window);
     if (main && main->menuWidget())
         shown.rheight() += main->menuWidget()->sizeHint().height();
-    if (window->property(kFixed).toBool())
+    if (window->property(kFixed).toBool()) {
         window->setFixedSize(shown);
-    else
-        window->resize(shown.expandedTo(window->minimumSizeHint()));
+        return;
+    }
+    // The least size its layout asks on the new fonts, not the one of the step before (a window
+    // brought down a step by its screen would stay taller than at that step).
+    if (QLayout *layout = window->layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+    window->resize(shown.expandedTo(window->minimumSizeHint()));
 }
 
 void RescaleWindow(QWidget *window, double to, QPoint offset)

@@ -657,6 +657,9 @@ void WindowScaleTest::wholeAtEveryScale()
     QVERIFY(opened);
     const QSet<QString> overlapping = Overlapping(opened);
     const QSet<QString> cut = Cut(opened);
+    QHash<QString, QSize> sizesAt100;
+    for (const auto &[w, place] : Shown(opened))
+        sizesAt100.insert(w->objectName(), place.size());
     if (opened != form.get())
         Close(opened);
     scale->SetPercent(percent);
@@ -691,6 +694,18 @@ void WindowScaleTest::wholeAtEveryScale()
     QVERIFY2(newlyOver.isEmpty(), qPrintable(QStringList(newlyOver.values()).join(u' ')));
     const QSet<QString> newlyCut = Cut(opened) - cut;
     QVERIFY2(newlyCut.isEmpty(), qPrintable(QStringList(newlyCut.values()).join(u' ')));
+    // Brought down to 100 % by its screen, it is the window opened at 100 %: no control keeps a
+    // size of the step it was first tried at.
+    if (shown == 100)
+        for (const auto &[w, place] : Shown(opened))
+            QVERIFY2(!sizesAt100.contains(w->objectName()) ||
+                         sizesAt100.value(w->objectName()) == place.size(),
+                     qPrintable(QStringLiteral("%1 at 100 %: %2x%3, opened at 100 %: %4x%5")
+                                    .arg(w->objectName())
+                                    .arg(place.width())
+                                    .arg(place.height())
+                                    .arg(sizesAt100.value(w->objectName()).width())
+                                    .arg(sizesAt100.value(w->objectName()).height())));
 
     // F11 fills the screen, and comes back to the window's scale.
     scale->ToggleFullScreen(opened);
