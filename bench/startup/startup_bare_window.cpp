@@ -27,9 +27,7 @@ int main(int argc, char *argv[])
         window.setCentralWidget(new QLabel(QStringLiteral("Inmersión de un sólido en un fluido")));
     if (QCoreApplication::arguments().contains(QStringLiteral("--menus"))) {
         // The main window's menus in the main window's face.
-        QFont font = taluv::ProgramFont();
-        font.setPixelSize(taluv::kProgramTextPixels);
-        QApplication::setFont(font);
+        QApplication::setFont(taluv::ProgramFont(taluv::kProgramTextPixels));
         QMenu *file = window.menuBar()->addMenu(QStringLiteral("&Archivo  "));
         file->addAction(QStringLiteral("&Guardar Problema  "))->setEnabled(false);
         file->addAction(QStringLiteral("&Abrir...  "));

@@ -16,14 +16,6 @@
 
 namespace taluv::layout {
 
-QFont WindowFont(int pixels, bool bold)
-{
-    QFont font = ProgramFont();
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 QWidget *Block(QWidget *parent, const char *name, const QRect &twips, const QColor &color)
 {
     auto *block = new QWidget(parent);
@@ -52,7 +44,7 @@ QLabel *Label(QWidget *parent, const char *name, const QString &text, int left, 
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     SetColour(label, QPalette::WindowText, color);
-    SetScaledFont(label, WindowFont(kProgramTextPixels, bold));
+    SetScaledFont(label, ProgramFont(kProgramTextPixels, bold));
     PlaceAt100(label, QRect(Twips100(left), Twips100(top), 0, 0));
     AdjustSizeScaled(label);
     return label;

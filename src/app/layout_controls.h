@@ -26,9 +26,6 @@ namespace layout {
 // caption fits the control the layout gives it (the layout was drawn for 8 pt MS Sans Serif); its
 // plain texts at kProgramTextPixels.
 
-// The window's font at 100 % (SetScaledFont shows it on the scale).
-QFont WindowFont(int pixels, bool bold = false);
-
 // A filled rectangle (or a line one pixel thick at 100 %) placed in twips. It is drawn on its
 // container's background, so the pointer over it is over that background (and empties the
 // description line).

@@ -63,10 +63,8 @@ void Form1::BuildControls()
     // The program's own texts share one face: menus and message boxes, and the empty layout each
     // text box makes when it is created, which is set in the application's font.
     // The application's font stays at 100 %: each window takes it on the scale when it is shown.
-    QFont font = ProgramFont();
-    font.setPixelSize(kProgramTextPixels);
-    QApplication::setFont(font);
-    SetScaledFont(this, WindowFont(kProgramTextPixels));
+    QApplication::setFont(ProgramFont(kProgramTextPixels));
+    SetScaledFont(this, ProgramFont(kProgramTextPixels));
 
     backgroundArea = new QWidget(this);
     backgroundArea->setObjectName(QStringLiteral("Form1Client"));
@@ -289,14 +287,14 @@ void Form1::BuildResultsFrame(QWidget *central)
     Label(f, "Label10", QStringLiteral("N"), 1605, 720);
 
     etC = Label(f, "EtC", QStringLiteral("  ?  "), 1840, 630, QColor(0x00, 0x80, 0x00), true);
-    SetScaledFont(etC, WindowFont(16, true));
+    SetScaledFont(etC, ProgramFont(16, true));
     PlaceTwips(etC, QRect(1840, 630, 495, 340));
     etC->setAlignment(Qt::AlignCenter);
     FillBackground(etC, QColor(0xB4, 0xB4, 0xF0));
 
     auto *label12 = Label(f, "Label12", QStringLiteral("E     =  "), 2400, 720);
     auto *label33 = Label(f, "Label33", QStringLiteral("max  "), 2535, 765);
-    SetScaledFont(label33, WindowFont(8));
+    SetScaledFont(label33, ProgramFont(8));
     AdjustSizeScaled(label33);
     const QRect max = PlaceAt100(label33);
     PlaceAt100(

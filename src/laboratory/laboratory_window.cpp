@@ -69,9 +69,7 @@ FLab::FLab(Desktop &desktop, QWidget *parent)
     setWindowTitle(QStringLiteral("Laboratorio de Arquímedes"));
     setAttribute(Qt::WA_DeleteOnClose);
     CloseOnEscape(this);
-    QFont font = ProgramFont();
-    font.setPixelSize(kProgramTextPixels);
-    SetScaledFont(this, font);
+    SetScaledFont(this, ProgramFont(kProgramTextPixels));
 
     QLabel *sliderLabel = BuildBench();
     QGridLayout *readings = BuildReadings();
@@ -92,10 +90,7 @@ QLabel *FLab::BuildBench()
 {
     state = new QLabel(this);
     state->setObjectName(QStringLiteral("EtLab"));
-    QFont bold = ProgramFont(); // at 100 %
-    bold.setPixelSize(kProgramTextPixels);
-    bold.setBold(true);
-    SetScaledFont(state, bold);
+    SetScaledFont(state, ProgramFont(kProgramTextPixels, true)); // at 100 %
     state->setWordWrap(true);
     state->setMinimumHeight(Twips(480));
 

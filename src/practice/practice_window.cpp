@@ -87,9 +87,7 @@ FPract::FPract(Desktop &desktop, ShowInSketch showInSketch, QWidget *parent)
     setWindowTitle(QStringLiteral("Practicar"));
     setAccessibleName(windowTitle());
     setModal(false);
-    QFont font = ProgramFont();
-    font.setPixelSize(kProgramTextPixels);
-    SetScaledFont(this, font);
+    SetScaledFont(this, ProgramFont(kProgramTextPixels));
     BuildControls();
     Next();
 }
@@ -111,10 +109,7 @@ void FPract::BuildControls()
     auto *layout = new QVBoxLayout(this);
 
     etNum = WrappedLabel("EtNum", this);
-    QFont bold = ProgramFont(); // at 100 %
-    bold.setPixelSize(kProgramTextPixels);
-    bold.setBold(true);
-    SetScaledFont(etNum, bold);
+    SetScaledFont(etNum, ProgramFont(kProgramTextPixels, true)); // at 100 %
     layout->addWidget(etNum);
 
     etEnunciado = WrappedLabel("EtEnunciado", this);
@@ -178,7 +173,7 @@ void FPract::BuildControls()
     });
 
     etAciertos = WrappedLabel("EtAciertos", this);
-    SetScaledFont(etAciertos, bold);
+    SetScaledFont(etAciertos, ProgramFont(kProgramTextPixels, true));
     layout->addWidget(etAciertos);
 
     // The record to hand in: the name is asked each time, never kept for the next pupil.
@@ -265,10 +260,7 @@ void FPract::ShowExercise()
         verdict->setObjectName(QStringLiteral("EtVered%1").arg(row + 1));
         // Its own size on the program's scale: a verdict made while the window is open must not
         // follow the window's font as well when the scale changes.
-        QFont bold = ProgramFont();
-        bold.setPixelSize(kProgramTextPixels);
-        bold.setBold(true);
-        SetScaledFont(verdict, bold);
+        SetScaledFont(verdict, ProgramFont(kProgramTextPixels, true));
         answersGrid->addWidget(label, row, 0, Qt::AlignRight);
         answersGrid->addWidget(field, row, 1);
         answersGrid->addWidget(unit, row, 2);

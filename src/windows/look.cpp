@@ -26,4 +26,12 @@ QFont ProgramFont()
     return QFont(QStringLiteral("DejaVu Sans Condensed"));
 }
 
+QFont ProgramFont(int pixels, bool bold)
+{
+    QFont font = ProgramFont();
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
 } // namespace taluv

@@ -31,6 +31,9 @@ void FillBackground(QWidget *widget, const QColor &colour);
 // window shows it. Unsized: each window gives its size.
 QFont ProgramFont();
 
+// The program's font at a size in pixels at 100 %, bold or not.
+QFont ProgramFont(int pixels, bool bold = false);
+
 // The size of the main window's texts at 100 %, which the laid-out windows (the worksheet,
 // practice and laboratory windows) show too.
 constexpr int kProgramTextPixels = 11;

@@ -29,10 +29,7 @@ SeriesControls::SeriesControls(QWidget *owner)
         box->setObjectName(QStringLiteral("ChFam%1").arg(letter));
         box->setChecked(true);
         box->setAccessibleName(box->text());
-        QFont bold = ProgramFont(); // at 100 %
-        bold.setPixelSize(kProgramTextPixels);
-        bold.setBold(true);
-        SetScaledFont(box, bold);
+        SetScaledFont(box, ProgramFont(kProgramTextPixels, true)); // at 100 %
         column->addWidget(box);
         chain << box;
         const QStringList options = SplitOptions(Family(family).options);

@@ -48,9 +48,7 @@ FHoja::FHoja(Desktop &desktop, SaveToProblemFile saveToProblemFile, QWidget *par
     setWindowTitle(QStringLiteral("Hoja de ejercicios"));
     setAccessibleName(windowTitle());
     setModal(false);
-    QFont font = ProgramFont();
-    font.setPixelSize(kProgramTextPixels);
-    SetScaledFont(this, font);
+    SetScaledFont(this, ProgramFont(kProgramTextPixels));
     BuildControls();
 }
 
