@@ -14,13 +14,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -53,17 +51,10 @@ QWidget *FPract::BuildSeriesControls()
         seriesChain << field;
     };
 
-    lstFluido = new QComboBox(group);
-    lstFluido->setObjectName(QStringLiteral("LstFluido"));
-    lstFluido->addItems(FluidChoices(tables.fluids));
+    lstFluido = SeriesControls::NewFluidList(group, tables.fluids);
     addField(1, 0, QStringLiteral("&Fluido:"), lstFluido);
 
-    idSemilla = new QLineEdit(group);
-    idSemilla->setObjectName(QStringLiteral("IdSemilla"));
-    idSemilla->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), this));
-    idSemilla->setText(
-        QString::number(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch())));
+    idSemilla = SeriesControls::NewSeedField(group);
     idSemilla->setAccessibleDescription(
         QStringLiteral("La misma semilla da a toda la clase la misma serie"));
     addField(1, 2, QStringLiteral("Se&milla:"), idSemilla);
@@ -78,10 +69,7 @@ QWidget *FPract::BuildSeriesControls()
         QStringLiteral("Lo que una respuesta puede apartarse de la solución"));
     addField(2, 0, QStringLiteral("&Tolerancia:"), idTol);
 
-    lstG = new QComboBox(group);
-    lstG->setObjectName(QStringLiteral("LstG"));
-    lstG->addItems(GravityChoices());
-    lstG->setCurrentIndex(kDefaultGravityChoice);
+    lstG = SeriesControls::NewGravityList(group);
     addField(2, 2, QStringLiteral("&g:"), lstG);
 
     auto *hint =

@@ -10,8 +10,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace taluv {
@@ -55,6 +57,34 @@ SeriesControls::SeriesControls(QWidget *owner)
         familyBoxes[static_cast<std::size_t>(f)] = box;
         grid->addLayout(column, f / 2, f % 2);
     }
+}
+
+QComboBox *SeriesControls::NewFluidList(QWidget *parent, const QList<DensityRecord> &fluids)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QStringLiteral("LstFluido"));
+    list->addItems(FluidChoices(fluids));
+    return list;
+}
+
+QComboBox *SeriesControls::NewGravityList(QWidget *parent)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QStringLiteral("LstG"));
+    list->addItems(GravityChoices());
+    list->setCurrentIndex(kDefaultGravityChoice);
+    return list;
+}
+
+QLineEdit *SeriesControls::NewSeedField(QWidget *parent)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(QStringLiteral("IdSemilla"));
+    field->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,10}")), field));
+    field->setText(
+        QString::number(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch())));
+    return field;
 }
 
 std::optional<SheetSettings> SeriesControls::Read(const QComboBox *fluid, const QComboBox *gravity,

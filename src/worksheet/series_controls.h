@@ -38,6 +38,13 @@ public:
     // The boxes in reading order, for the window's tab chain.
     const QList<QWidget *> &Chain() const { return chain; }
 
+    // The series' other fields, each window placing them where its picture has them: the fluid
+    // ("LstFluido": the table's fluids after water), g ("LstG", 9,81 at first) and the seed
+    // ("IdSemilla": digits only, the clock's milliseconds at first).
+    static QComboBox *NewFluidList(QWidget *parent, const QList<DensityRecord> &fluids);
+    static QComboBox *NewGravityList(QWidget *parent);
+    static QLineEdit *NewSeedField(QWidget *parent);
+
     // The settings the windows' series controls ask for: the ticked options of the ticked
     // families here, the fluid, g and seed of the window's own controls; nothing when the seed is
     // not a whole number in range.

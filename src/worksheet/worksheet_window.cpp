@@ -15,14 +15,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -102,23 +100,13 @@ void FHoja::BuildSeriesFields(QVBoxLayout *layout, QList<QWidget *> &chain)
     chain << series->Chain();
     ++row;
 
-    lstFluido = new QComboBox(this);
-    lstFluido->setObjectName(QStringLiteral("LstFluido"));
-    lstFluido->addItems(FluidChoices(tables.fluids));
+    lstFluido = SeriesControls::NewFluidList(this, tables.fluids);
     addField(QStringLiteral("Fluido:"), lstFluido);
 
-    lstG = new QComboBox(this);
-    lstG->setObjectName(QStringLiteral("LstG"));
-    lstG->addItems(GravityChoices());
-    lstG->setCurrentIndex(kDefaultGravityChoice);
+    lstG = SeriesControls::NewGravityList(this);
     addField(QStringLiteral("g:"), lstG);
 
-    idSemilla = new QLineEdit(this);
-    idSemilla->setObjectName(QStringLiteral("IdSemilla"));
-    idSemilla->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), this));
-    idSemilla->setText(
-        QString::number(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch())));
+    idSemilla = SeriesControls::NewSeedField(this);
     addField(QStringLiteral("Semilla:"), idSemilla);
 
     edTitulo = new QLineEdit(QString::fromUtf16(kDefaultSheetTitle), this);
