@@ -80,8 +80,8 @@ QLineEdit *SeriesControls::NewSeedField(QWidget *parent)
 {
     auto *field = new QLineEdit(parent);
     field->setObjectName(QStringLiteral("IdSemilla"));
-    field->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,10}")), field));
+    field->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), field));
     field->setText(
         QString::number(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch())));
     return field;
