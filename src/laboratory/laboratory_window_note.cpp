@@ -51,9 +51,9 @@ void FLab::ShowRightCount()
     rightCount->setText(count);
     rightCount->setVisible(!count.isEmpty());
     // F's cells of the student's rows carry a mark: "2.65 ✓" is wider than "F (N)".
-    rows->setColumnWidth(1, ScaledPixels(count.isEmpty() ? columnWidths[1]
-                                                         : std::max(columnWidths[1], markedWidth),
-                                         this));
+    rows->setColumnWidth(
+        1, ScaledPixels(count.isEmpty() ? columnWidths[1] : std::max(columnWidths[1], markedWidth),
+                        this));
 }
 
 void FLab::Plot()
@@ -139,10 +139,7 @@ void FLab::SaveCsv()
     if (WriteFileAtomically(path, table.Csv(form), &error))
         SaveFolder::Remember(path);
     else
-        desktop.ShowMessage(this,
-                            QStringLiteral("No se puede escribir ") + path + QStringLiteral(": ") +
-                                WriteFailureReason(error),
-                            QStringLiteral("Error"));
+        desktop.ShowMessage(this, CannotWriteMessage(path, error), QStringLiteral("Error"));
 }
 
 } // namespace taluv

@@ -69,6 +69,12 @@ QString ReadFailureReason(int error)
     return FailureReason(error, "error de lectura");
 }
 
+QString CannotWriteMessage(const QString &path, int error)
+{
+    return QStringLiteral("No se puede escribir ") + path + QStringLiteral(": ") +
+           WriteFailureReason(error);
+}
+
 QString SaveFailureText(const QString &file, int error)
 {
     const QString lock = file + QStringLiteral(".lock");

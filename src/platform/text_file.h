@@ -54,6 +54,10 @@ QString WriteFailureReason(int error);
 // fichero") for what lies where its lock goes.
 QString SaveFailureText(const QString &file, int error);
 
+// The message of a failed write of a file the user named: "No se puede escribir " + path + ": " +
+// the reason (WriteFailureReason).
+QString CannotWriteMessage(const QString &path, int error);
+
 // Whether the folder the path lies in was removed while in use (a working folder deleted under
 // the program): it is still there for the program, with no link left to it.
 bool FolderGone(const QString &path);

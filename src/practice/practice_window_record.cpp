@@ -68,10 +68,7 @@ void FPract::SaveResults()
         return;
     int error = 0;
     if (!WriteFileAtomically(path, RecordPdf(lines), &error)) {
-        desktop.ShowMessage(this,
-                            QStringLiteral("No se puede escribir ") + path + QStringLiteral(": ") +
-                                WriteFailureReason(error),
-                            QStringLiteral("Error"));
+        desktop.ShowMessage(this, CannotWriteMessage(path, error), QStringLiteral("Error"));
         return;
     }
     SaveFolder::Remember(path);

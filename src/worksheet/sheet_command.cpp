@@ -10,6 +10,7 @@
 #include "worksheet/sheet_outputs.h"
 
 #include "platform/file_names.h"
+#include "platform/text_file.h"
 
 #include <QDateTime>
 #include <QTextStream>

@@ -264,10 +264,4 @@ bool SaveWorksheetsPdf(const QList<Worksheet> &sheets, SheetPages pages, const Q
     return WritePdf(WorksheetsPdf(sheets, pages), path, error);
 }
 
-QString CannotWriteMessage(const QString &path, int error)
-{
-    return QStringLiteral("No se puede escribir ") + path + QStringLiteral(": ") +
-           WriteFailureReason(error);
-}
-
 } // namespace taluv

@@ -68,7 +68,4 @@ bool SaveWorksheetPdf(const Worksheet &sheet, const QString &path, int *error = 
 // The refusal of one file named for two outputs (the sheets and their keys, or the bank).
 inline constexpr char16_t kSameFileRefusal[] = u"Cada salida necesita su propio fichero";
 
-// The message of a failed write: "No se puede escribir " + path + ": " + the reason.
-QString CannotWriteMessage(const QString &path, int error);
-
 } // namespace taluv

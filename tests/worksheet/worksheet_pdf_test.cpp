@@ -5,6 +5,7 @@
 // The sheet on A4 as a PDF, read back with pdftotext: the heading, the numbered exercises, the
 // solutions on pages of their own, the seed in every foot, the fonts embedded.
 
+#include "platform/text_file.h"
 #include "sheet_text.h"
 #include "test_files.h"
 #include "worksheet/sheet_document.h"
