@@ -197,17 +197,10 @@ void records::SizeWindow(QWidget *window, double scale)
     auto *main = qobject_cast<QMainWindow *>(window);
     if (main && main->menuWidget())
         shown.rheight() += main->menuWidget()->sizeHint().height();
-    if (window->property(kFixed).toBool()) {
+    if (window->property(kFixed).toBool())
         window->setFixedSize(shown);
-        return;
-    }
-    // The least size its layout asks on the new fonts, not the one of the step before (a window
-    // brought down a step by its screen would stay taller than at that step).
-    if (QLayout *layout = window->layout()) {
-        layout->invalidate();
-        layout->activate();
-    }
-    window->resize(shown.expandedTo(window->minimumSizeHint()));
+    else
+        window->resize(shown.expandedTo(window->minimumSizeHint()));
 }
 
 void RescaleWindow(QWidget *window, double to, QPoint offset)
@@ -243,6 +236,12 @@ void RescaleWindow(QWidget *window, double to, QPoint offset)
             RescaleLayout(layout, from, to);
     if (!full) {
         if (window->property(records::kSize).isValid()) {
+            // The least size its layout asks on the new fonts, not the one of the scale before
+            // (a window brought down a step by its screen would stay taller than at that step).
+            if (window->layout() && from != to) {
+                window->layout()->invalidate();
+                window->layout()->activate();
+            }
             records::SizeWindow(window, to);
         } else {
             if (ownLimits)
