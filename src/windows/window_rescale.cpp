@@ -129,7 +129,7 @@ void ForgetLeastSize(QComboBox *combo)
 void RescaleControl(QWidget *widget, double from, double fontFrom, double to)
 {
     RescaleFont(widget, fontFrom, to);
-    if (auto *combo = qobject_cast<QComboBox *>(widget))
+    if (auto *combo = qobject_cast<QComboBox *>(widget); combo && from != to)
         ForgetLeastSize(combo);
     if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         if (!button->property(kIcon).isValid())
