@@ -36,6 +36,7 @@ constexpr char kMaximum[] = "taluvScaleMaximum";
 constexpr char kFull[] = "taluvScaleFullScreen";   // its own size and limits are kept as they were
 constexpr char kContents[] = "taluvScaleContents"; // a widget's or a layout's margins
 constexpr char kSpacing[] = "taluvScaleSpacing";   // a layout's spacing (horizontal, vertical)
+constexpr char kConstraint[] = "taluvScaleConstraint"; // a window's layout's, while full screen
 
 int Round(double value)
 {
@@ -210,6 +211,19 @@ void RescaleWindow(QWidget *window, double to, QPoint offset)
     const double from = ScaleOf(window);
     const bool full = window->isFullScreen() || window->windowState() & Qt::WindowFullScreen;
     window->setProperty(kFull, full ? QVariant(true) : QVariant());
+    // Full screen, the screen gives the size: the layout of a window must not set its least size
+    // on the new fonts, which would resize it and take it out of full screen before the window
+    // system has answered. Its constraint comes back when it leaves.
+    if (QLayout *layout = window->layout(); layout && !qobject_cast<QMainWindow *>(window)) {
+        const QVariant kept = window->property(kConstraint);
+        if (full && !kept.isValid()) {
+            window->setProperty(kConstraint, int(layout->sizeConstraint()));
+            layout->setSizeConstraint(QLayout::SetNoConstraint);
+        } else if (!full && kept.isValid()) {
+            layout->setSizeConstraint(QLayout::SizeConstraint(kept.toInt()));
+            window->setProperty(kConstraint, QVariant());
+        }
+    }
     window->setProperty(records::kScale, to);
     window->setProperty(records::kOffset, offset);
     // A splitter keeps its division.
