@@ -13,12 +13,10 @@ DensityEditsSave SaveDensityEdits(const QString &file, FileStamp &stamp, const D
     const auto cannot = [&](const QString &why) {
         save.failure = QStringLiteral("No se puede guardar ") + file + QStringLiteral(": ") + why;
     };
-    bool stopped = false;
     const auto decide = [&](QByteArray &&now) {
         const ChangedFileChoice choice = choose();
         if (choice == ChangedFileChoice::Cancel) {
             save.outcome = DensityEditsSave::Outcome::Cancelled;
-            stopped = true;
             return ChangedFileStep::Keep;
         }
         if (choice == ChangedFileChoice::Merge) {
@@ -27,8 +25,7 @@ DensityEditsSave SaveDensityEdits(const QString &file, FileStamp &stamp, const D
             if (!MergeWithFile(edits.read, edits.table, edits.origins, std::move(now), &merged,
                                &save.met, &why)) {
                 cannot(why);
-                stopped = true;
-                return ChangedFileStep::Keep;
+                    return ChangedFileStep::Keep;
             }
             save.merged = std::move(merged);
         }
@@ -37,13 +34,13 @@ DensityEditsSave SaveDensityEdits(const QString &file, FileStamp &stamp, const D
     const auto bytes = [&](int *error) -> std::optional<QByteArray> {
         if (!save.met.names.isEmpty() && !SaveOtherVersions(file, save.met, error)) {
             save.failure = SaveFailureText(OtherVersionsFileName(file), *error);
-            stopped = true;
             return std::nullopt;
         }
         return (save.merged ? *save.merged : edits.table).Encode();
     };
     const RewriteResult written = RewriteUnlessChanged(file, stamp, decide, bytes);
-    if (stopped)
+    // Stopped by the question, the merge or the other versions, which said why.
+    if (save.outcome == DensityEditsSave::Outcome::Cancelled || !save.failure.isEmpty())
         return save;
     if (written.outcome == RewriteResult::Outcome::Written) {
         save.outcome = DensityEditsSave::Outcome::Saved;
